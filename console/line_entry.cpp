@@ -1,0 +1,216 @@
+#include "console/line_entry.hpp"
+
+#include "console/number_text.hpp"
+#include "console/run_time_failure.hpp"
+
+namespace console {
+
+namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The entry being typed and where it stands on the screen. The entry may run over several
+// rows; its start moves up when typing past the foot of the TextWindow scrolls the screen.
+class LineEditor {
+ public:
+  explicit LineEditor(Screen& screen)
+      : screen_(screen), startRow_(screen.row()), startColumn_(screen.column()) {}
+
+  bool handle(const std::string& key, Keyboard& keyboard);
+  const std::string& text() const { return text_; }
+  void finish() { placeCursor(text_.size()); }
+
+ private:
+  ScreenPosition positionOf(std::size_t index) const {
+    const int offset = startColumn_ - 1 + int(index);
+    return {startRow_ + offset / Screen::kColumns, offset % Screen::kColumns + 1};
+  }
+  // The cursor at the end of text that fills a row stands in column 81 of that row, as after
+  // printing, so that the next character wraps (and scrolls) the usual way.
+  void placeCursor(std::size_t index) {
+    if (index > 0 && positionOf(index).column == 1) {
+      screen_.locate(positionOf(index - 1).row, Screen::kColumns + 1);
+    } else {
+      const ScreenPosition p = positionOf(index);
+      screen_.locate(p.row, p.column);
+    }
+  }
+  // Writes the entry from `from` on, then `erase` blanks over characters that were removed.
+  void redrawFrom(std::size_t from, std::size_t erase) {
+    placeCursor(from);
+    const unsigned scrolls = screen_.scrollCount();
+    screen_.writeRaw(std::string_view(text_).substr(from));
+    for (std::size_t i = 0; i < erase; ++i) screen_.putChar(' ');
+    startRow_ -= int(screen_.scrollCount() - scrolls);
+  }
+
+  Screen& screen_;
+  int startRow_;
+  int startColumn_;
+  std::string text_;
+  std::size_t cursor_ = 0;
+  bool inserting_ = false;
+};
+
+// Returns false when Enter ends the entry.
+bool LineEditor::handle(const std::string& key, Keyboard& keyboard) {
+  if (key.size() == 2 && key[0] == '\0') {
+    if (key == keys::kLeft && cursor_ > 0) --cursor_;
+    if (key == keys::kRight && cursor_ < text_.size()) ++cursor_;
+    if (key == keys::kHome) cursor_ = 0;
+    if (key == keys::kEnd) cursor_ = text_.size();
+    if (key == keys::kInsert) inserting_ = !inserting_;
+    if (key == keys::kDelete && cursor_ < text_.size()) {
+      text_.erase(cursor_, 1);
+      redrawFrom(cursor_, 1);
+    }
+    placeCursor(cursor_);
+    return true;
+  }
+  if (key.size() != 1) return true;
+  const char c = key[0];
+  if (c == keys::kEnter) return false;
+  if (c == keys::kBackspace || c == 127) {
+    if (cursor_ > 0) {
+      text_.erase(--cursor_, 1);
+      redrawFrom(cursor_, 1);
+    }
+  } else if (c == keys::kEscape) {
+    const std::size_t length = text_.size();
+    text_.clear();
+    cursor_ = 0;
+    redrawFrom(0, length);
+  } else if (static_cast<unsigned char>(c) >= 32) {
+    const bool grows = inserting_ || cursor_ == text_.size();
+    if (grows && text_.size() >= kMaxEntryLength) {
+      keyboard.beep();
+      return true;
+    }
+    if (grows) {
+      text_.insert(cursor_, 1, c);
+    } else {
+      text_[cursor_] = c;
+    }
+    redrawFrom(cursor_, 0);
+    ++cursor_;
+  }
+  placeCursor(cursor_);
+  return true;
+}
+
+void redoFromStart(Console& console, bool overflow) {
+  Screen& screen = console.screen;
+  screen.endLine();
+  if (overflow) screen.printText(failure::kOverflow, true);
+  screen.printText("Redo from start", true);
+}
+
+}  // namespace
+
+std::string readLine(Console& console, std::string_view prompt) {
+  Screen& screen = console.screen;
+  screen.writeRaw(prompt);
+  screen.writeRaw("? ");
+  LineEditor editor(screen);
+  while (editor.handle(console.keyboard.waitKey(), console.keyboard)) {
+  }
+  editor.finish();
+  screen.endLine();
+  return editor.text();
+}
+
+NumberEntry parseNumberEntry(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && (isBlank(line[i]) || line[i] == '\n')) ++i;
+  if (i == line.size()) return {0.0f, false};
+  const NumberScan scan = scanNumber(line.substr(i));
+  if (!scan.found) return {};
+  i += scan.length;
+  while (i < line.size() && isBlank(line[i])) ++i;
+  if (i != line.size()) return {};
+  if (beyondSingle(scan.value)) return {std::nullopt, true};
+  return {float(scan.value), false};
+}
+
+std::optional<std::string> parseTextEntry(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && isBlank(line[i])) ++i;
+  std::string_view rest = line.substr(i);
+  if (!rest.empty() && rest[0] == '"') {
+    const std::size_t close = rest.find('"', 1);
+    if (close == std::string_view::npos) return std::string(rest.substr(1));
+    for (char c : rest.substr(close + 1)) {
+      if (c != ' ') return std::nullopt;
+    }
+    return std::string(rest.substr(1, close - 1));
+  }
+  if (rest.find(',') != std::string_view::npos) return std::nullopt;
+  while (!rest.empty() && isBlank(rest.back())) rest.remove_suffix(1);
+  return std::string(rest);
+}
+
+float inputNumber(Console& console, std::string_view prompt) {
+  for (;;) {
+    const NumberEntry entry = parseNumberEntry(readLine(console, prompt));
+    if (entry.value) return *entry.value;
+    redoFromStart(console, entry.overflow);
+  }
+}
+
+std::string inputText(Console& console, std::string_view prompt) {
+  for (;;) {
+    if (auto text = parseTextEntry(readLine(console, prompt))) return *text;
+    redoFromStart(console, false);
+  }
+}
+
+void waitForSpaceBar(Console& console, std::optional<ScreenPosition> at, std::string_view text,
+                     bool reverse, std::optional<Color> colorsAfter) {
+  Screen& screen = console.screen;
+  if (at) screen.locate(at->row, at->column);
+  if (reverse) screen.setColor(0, 7);
+  screen.printText(text, true);
+  if (colorsAfter) screen.setColor(colorsAfter->foreground, colorsAfter->background);
+  while (console.keyboard.waitKey() != " ") {
+  }
+}
+
+ConfirmResult confirmEntries(Console& console, const TypedConfirm& confirm) {
+  Screen& screen = console.screen;
+  for (int leadIn = confirm.leadIn;; leadIn = confirm.repeatLeadIn) {
+    for (int i = 0; i < leadIn; ++i) screen.endLine();
+    screen.printText(confirm.question, true);
+    for (int i = 0; i < confirm.linesBetween; ++i) screen.endLine();
+    const std::string answer = inputText(console, confirm.prompt);
+    if (answer.empty() || answer == "Y" || answer == "y") return ConfirmResult::Accept;
+    if (answer == "N" || answer == "n") return ConfirmResult::Redo;
+  }
+}
+
+ConfirmResult confirmEntriesByKey(Console& console, std::string_view question,
+                                  std::string_view prompt) {
+  Screen& screen = console.screen;
+  screen.printText(question, true);
+  screen.printText(prompt, true);
+  for (;;) {
+    const std::string key = console.keyboard.waitKey();
+    if (key == "\x1b") return ConfirmResult::Leave;
+    if (key == "\r" || key == "Y" || key == "y") return ConfirmResult::Accept;
+    if (key == "N" || key == "n") return ConfirmResult::Redo;
+  }
+}
+
+YesNo askYesNo(Console& console, std::string_view prompt) {
+  const std::string answer = inputText(console, prompt);
+  if (answer == "Y" || answer == "y") return YesNo::Yes;
+  if (answer == "N" || answer == "n") return YesNo::No;
+  return YesNo::Other;
+}
+
+void showReenter(Console& console) {
+  console.screen.printText("  ??Reenter", true);
+}
+
+}  // namespace console

@@ -1,0 +1,157 @@
+#include "console/number_text.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace console {
+
+namespace {
+
+// The magnitude as decimal digits D (no trailing zeros) and the power of ten e of the last
+// digit, rounded to 16 significant digits of the exact binary value and then to 7 by looking
+// at the 8th digit alone.
+struct Digits {
+  std::string d;
+  int e = 0;
+};
+
+void dropTrailingZeros(Digits& x) {
+  while (x.d.size() > 1 && x.d.back() == '0') {
+    x.d.pop_back();
+    ++x.e;
+  }
+}
+
+Digits sevenDigits(double magnitude) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15e", magnitude);  // d.ddddddddddddddde+XX
+  Digits x;
+  x.d = std::string(1, buffer[0]) + std::string(buffer + 2, 15);
+  const int exponent = std::atoi(buffer + 18);
+  x.e = exponent - 15;
+  dropTrailingZeros(x);
+  if (x.d.size() > 7) {
+    const bool up = x.d[7] >= '5';
+    x.e += int(x.d.size()) - 7;
+    x.d.resize(7);
+    if (up) {
+      int i = 6;
+      while (i >= 0 && x.d[i] == '9') x.d[i--] = '0';
+      if (i >= 0) {
+        ++x.d[i];
+      } else {
+        // 9999999 rounded up: a single 1 one place higher.
+        x.d = "1";
+        x.e += 7;
+      }
+    }
+    dropTrailingZeros(x);
+  }
+  return x;
+}
+
+std::string digitsText(const Digits& x) {
+  const int n = int(x.d.size());
+  if (std::abs(x.e) > 7 || x.e + n > 7) {
+    const int power = x.e + n - 1;
+    std::string text(1, x.d[0]);
+    if (n > 1) text += "." + x.d.substr(1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", power < 0 ? '-' : '+', std::abs(power));
+    return text + exponent;
+  }
+  const int p = x.e + n;
+  if (p <= 0) return "." + std::string(-p, '0') + x.d;
+  if (p < n) return x.d.substr(0, p) + "." + x.d.substr(p);
+  return x.d + std::string(p - n, '0');
+}
+
+bool isDigitIn(char c, int base) {
+  if (base == 16) return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+  if (base == 8) return c >= '0' && c <= '7';
+  return c >= '0' && c <= '9';
+}
+
+bool isTypeMark(char c) {
+  return c == '!' || c == '#' || c == '%' || c == '&';
+}
+
+}  // namespace
+
+std::string numberToText(float value) {
+  if (value == 0) return " 0";
+  const char sign = value < 0 ? '-' : ' ';
+  return sign + digitsText(sevenDigits(std::fabs(double(value))));
+}
+
+std::string formatNumber(float value) {
+  return numberToText(value) + " ";
+}
+
+NumberScan scanNumber(std::string_view text) {
+  NumberScan scan;
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  if (i + 1 < text.size() && text[i] == '&' &&
+      (std::toupper(static_cast<unsigned char>(text[i + 1])) == 'H' ||
+       std::toupper(static_cast<unsigned char>(text[i + 1])) == 'O')) {
+    const int base = std::toupper(static_cast<unsigned char>(text[i + 1])) == 'H' ? 16 : 8;
+    std::size_t j = i + 2;
+    double value = 0;
+    while (j < text.size() && isDigitIn(text[j], base)) {
+      const char c = char(std::toupper(static_cast<unsigned char>(text[j++])));
+      value = value * base + (c <= '9' ? c - '0' : c - 'A' + 10);
+    }
+    if (j == i + 2) return scan;
+    scan = {true, negative ? -value : value, j};
+  } else {
+    std::string normal(negative ? "-" : "");
+    std::size_t j = i;
+    bool anyDigit = false;
+    while (j < text.size() && isDigitIn(text[j], 10)) normal += text[j++], anyDigit = true;
+    if (j < text.size() && text[j] == '.') {
+      normal += text[j++];
+      while (j < text.size() && isDigitIn(text[j], 10)) normal += text[j++], anyDigit = true;
+    }
+    // A lone point is a number (0); a lone sign is not.
+    if (!anyDigit && (j == i || text[j - 1] != '.')) return scan;
+    if (!anyDigit) normal += '0';
+    if (j < text.size() && (std::toupper(static_cast<unsigned char>(text[j])) == 'E' ||
+                            std::toupper(static_cast<unsigned char>(text[j])) == 'D')) {
+      std::size_t k = j + 1;
+      std::string exponent = "e";
+      if (k < text.size() && (text[k] == '+' || text[k] == '-')) exponent += text[k++];
+      const std::size_t firstDigit = k;
+      // Very long exponents saturate; the value then over- or underflows as it should.
+      while (k < text.size() && isDigitIn(text[k], 10)) {
+        if (k - firstDigit < 6) exponent += text[k];
+        ++k;
+      }
+      if (k == firstDigit) exponent += '0';
+      normal += exponent;
+      j = k;
+    }
+    scan = {true, std::strtod(normal.c_str(), nullptr), j};
+  }
+  if (scan.length < text.size() && isTypeMark(text[scan.length])) ++scan.length;
+  return scan;
+}
+
+float leadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  const NumberScan scan = scanNumber(text.substr(i));
+  if (!scan.found || beyondSingle(scan.value)) return 0;
+  return float(scan.value);
+}
+
+bool beyondSingle(double value) {
+  return !(std::fabs(value) <= double(std::numeric_limits<float>::max()));
+}
+
+}  // namespace console

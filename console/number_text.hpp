@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// The text of a single-precision number: a sign character (a blank for zero and positive values,
+// a minus sign for negative ones) and at most 7 significant digits, in fixed or E form.
+std::string numberToText(float value);
+// numberToText followed by one blank: what printNumber prints.
+std::string formatNumber(float value);
+
+// The number syntax of line entry: optional sign, digits with an optional point, an optional
+// E or D exponent, or &H / &O whole numbers; one type mark (! # % &) may follow.
+struct NumberScan {
+  bool found = false;      // the text starts with a number
+  double value = 0;        // formed at double precision
+  std::size_t length = 0;  // characters taken, type mark included
+};
+NumberScan scanNumber(std::string_view text);
+
+// The value a file line or a growth-factor field stands for: the number the text begins with
+// (leading blanks skipped), 0 when it begins with none.
+float leadingNumber(std::string_view text);
+
+// True when a value formed at double precision lies outside the single-precision range.
+bool beyondSingle(double value);
+
+}  // namespace console

@@ -1,0 +1,27 @@
+#include "console/output_device.hpp"
+
+#include "console/number_text.hpp"
+
+namespace console {
+
+void OutputDevice::printText(std::string_view text, bool endsLine) {
+  const int room = kWidth - column() + 1;
+  if (column() != 1 && int(text.size()) > room) newLine();
+  writeRaw(text);
+  if (endsLine) newLine();
+}
+
+void OutputDevice::printNumber(float value, bool endsLine) {
+  printText(formatNumber(value), endsLine);
+}
+
+void OutputDevice::spaces(int n) {
+  if (n < 0) return;
+  for (int i = 0; i < n % kWidth; ++i) putChar(' ');
+}
+
+void OutputDevice::writeRaw(std::string_view text) {
+  for (char c : text) putChar(c);
+}
+
+}  // namespace console

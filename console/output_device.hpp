@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace console {
+
+// The destination of report lines: the Screen or the Printer. A report is written once against
+// this interface and runs unchanged on either.
+class OutputDevice {
+ public:
+  static constexpr int kWidth = 80;
+
+  virtual ~OutputDevice() = default;
+
+  // An item that does not fit in the room left on a line starts a new line first, unless the
+  // cursor is already in column 1; an item that fits exactly stays.
+  void printText(std::string_view text, bool endsLine = false);
+  void printNumber(float value, bool endsLine = false);
+  // Negative counts print nothing; counts of 80 or more print the count modulo 80.
+  void spaces(int n);
+  void endLine() { newLine(); }
+
+  // Writes characters one by one with the device's wrapping rule, without the fit check.
+  void writeRaw(std::string_view text);
+
+ protected:
+  virtual void putChar(char c) = 0;
+  virtual void newLine() = 0;
+  // 1 to 81; 81 only on the Screen, after a character was written in column 80.
+  virtual int column() const = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "console/output_device.hpp"
+
+namespace console {
+
+// Where printer bytes go. Implementations throw RunTimeFailure ("Device unavailable" when the
+// destination cannot be opened, "Device fault" when a write fails).
+class PrinterSink {
+ public:
+  virtual ~PrinterSink() = default;
+  virtual void write(std::string_view bytes) = 0;
+};
+
+// The line printer: a byte stream with CR LF line ends. Unlike the Screen it wraps at once:
+// right after the 80th character of a line a line end is sent, so a line of exactly 80
+// characters followed by a line end leaves an empty line on paper.
+class Printer : public OutputDevice {
+ public:
+  explicit Printer(PrinterSink& sink) : sink_(sink) {}
+
+  int column() const override { return column_; }
+  void putChar(char c) override;
+  void newLine() override;
+
+ private:
+  PrinterSink& sink_;
+  int column_ = 1;
+};
+
+}  // namespace console

@@ -1,0 +1,58 @@
+#include "console/screen.hpp"
+
+namespace console {
+
+Screen::Screen() {
+  clear();
+}
+
+void Screen::clear() {
+  for (auto& line : cells_) line.fill(Cell{' ', color_});
+  row_ = 1;
+  column_ = 1;
+  ++revision_;
+}
+
+void Screen::locate(int row, int column) {
+  row_ = row;
+  column_ = column;
+  ++revision_;
+}
+
+void Screen::setColor(int foreground, int background) {
+  color_ = Color{std::uint8_t(foreground), std::uint8_t(background)};
+}
+
+std::string Screen::rowText(int row) const {
+  std::string text;
+  for (const Cell& c : cells_[row - 1]) text += c.character;
+  return text;
+}
+
+// A character written in column 80 leaves the cursor at column 81; only a further character
+// wraps, so a line of exactly 80 characters followed by a line end gives no empty line.
+void Screen::putChar(char c) {
+  if (column_ > kColumns) newLine();
+  cells_[row_ - 1][column_ - 1] = Cell{c, color_};
+  ++column_;
+  ++revision_;
+}
+
+void Screen::newLine() {
+  if (row_ >= kWindowRows) {
+    scrollWindow();
+    row_ = kWindowRows;
+  } else {
+    ++row_;
+  }
+  column_ = 1;
+  ++revision_;
+}
+
+void Screen::scrollWindow() {
+  for (int r = 0; r + 1 < kWindowRows; ++r) cells_[r] = cells_[r + 1];
+  cells_[kWindowRows - 1].fill(Cell{' ', color_});
+  ++scrollCount_;
+}
+
+}  // namespace console

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "console/output_device.hpp"
+
+namespace console {
+
+struct Color {
+  std::uint8_t foreground = 7;  // 0 to 15, the PC text palette
+  std::uint8_t background = 0;  // 0 to 7
+  bool operator==(const Color&) const = default;
+};
+
+struct Cell {
+  char character = ' ';
+  Color color;
+  bool operator==(const Cell&) const = default;
+};
+
+// The 25x80 text screen as a plain value. Rows 1 to 24 form the TextWindow, the only rows that
+// line ends and wrapping scroll; row 25 is reached only by placing the cursor on it.
+class Screen : public OutputDevice {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kColumns = 80;
+  static constexpr int kWindowRows = 24;
+
+  Screen();
+
+  void clear();
+  void locate(int row, int column);
+  void setColor(int foreground, int background);
+
+  int row() const { return row_; }
+  int column() const override { return column_; }
+  Color color() const { return color_; }
+  const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+  // The text of one row, 80 characters.
+  std::string rowText(int row) const;
+  // Counts every scroll of the TextWindow, so that an editor can follow text it printed.
+  unsigned scrollCount() const { return scrollCount_; }
+  // Bumped on every change, so that a backend can skip a redraw when nothing changed.
+  unsigned long revision() const { return revision_; }
+
+  void putChar(char c) override;
+  void newLine() override;
+
+ private:
+  void scrollWindow();
+
+  std::array<std::array<Cell, kColumns>, kRows> cells_{};
+  int row_ = 1;
+  int column_ = 1;
+  Color color_{7, 0};
+  unsigned scrollCount_ = 0;
+  unsigned long revision_ = 0;
+};
+
+}  // namespace console

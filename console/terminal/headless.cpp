@@ -1,0 +1,73 @@
+#include "console/terminal/headless.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/run_time_failure.hpp"
+
+namespace console {
+
+std::optional<unsigned char> HeadlessKeyboard::nextByte(bool block) {
+  if (!block) {
+    pollfd ready{descriptor_, POLLIN, 0};
+    if (::poll(&ready, 1, 0) <= 0) return std::nullopt;
+  }
+  unsigned char byte = 0;
+  for (;;) {
+    const ssize_t n = ::read(descriptor_, &byte, 1);
+    if (n == 1) return byte;
+    if (n < 0 && errno == EINTR) continue;
+    if (block) throw KeysExhausted();
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> HeadlessKeyboard::nextKey(bool block) {
+  for (;;) {
+    const auto byte = nextByte(block);
+    if (!byte) return std::nullopt;
+    const bool pairedLineFeed = afterCarriageReturn_ && *byte == 10;
+    afterCarriageReturn_ = *byte == 13;
+    if (pairedLineFeed) continue;
+    if (*byte == 3) throw RunTimeFailure(failure::kBreak);
+    if (*byte == 10 || *byte == 13) return std::string(1, keys::kEnter);
+    if (*byte == 0) {
+      // The scan code always follows; wait for it even when only polling.
+      const auto scan = nextByte(true);
+      return std::string{'\0', char(*scan)};
+    }
+    return std::string(1, char(*byte));
+  }
+}
+
+std::string HeadlessKeyboard::pollKey() {
+  return nextKey(false).value_or("");
+}
+
+std::string HeadlessKeyboard::waitKey() {
+  return *nextKey(true);
+}
+
+std::string screenDump(const Screen& screen) {
+  std::string dump;
+  for (int row = 1; row <= Screen::kRows; ++row) dump += screen.rowText(row) + "\n";
+  return dump;
+}
+
+std::string colorDump(const Screen& screen) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string dump;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      const Color color = screen.cell(row, column).color;
+      dump += kHex[color.foreground & 15];
+      dump += kHex[color.background & 15];
+    }
+    dump += "\n";
+  }
+  return dump;
+}
+
+}  // namespace console

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "console/keyboard.hpp"
+#include "console/screen.hpp"
+
+namespace console {
+
+// Thrown when a headless run waits for a key and none is left: the run ends with status 2.
+class KeysExhausted : public std::runtime_error {
+ public:
+  KeysExhausted() : std::runtime_error("keys exhausted") {}
+};
+
+// Keys from a file descriptor (standard input in a headless run), one byte a key: byte 0 and
+// the byte after it are one extended key; 10 and 13 are Enter, a 13 10 pair one Enter; byte 3
+// is the break key.
+class HeadlessKeyboard : public Keyboard {
+ public:
+  explicit HeadlessKeyboard(int descriptor) : descriptor_(descriptor) {}
+
+  std::string pollKey() override;
+  std::string waitKey() override;
+  void beep() override {}
+  void pauseAndDiscard() override {}
+
+ private:
+  std::optional<unsigned char> nextByte(bool block);
+  std::optional<std::string> nextKey(bool block);
+
+  int descriptor_;
+  bool afterCarriageReturn_ = false;
+};
+
+// The screen as text: 25 lines of exactly 80 characters, each ending in a line feed.
+std::string screenDump(const Screen& screen);
+// The colours: 25 lines of 80 cells, each two hex digits, foreground then background.
+std::string colorDump(const Screen& screen);
+
+}  // namespace console

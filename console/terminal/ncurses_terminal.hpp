@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "console/keyboard.hpp"
+#include "console/screen.hpp"
+
+namespace console {
+
+// The interactive backend: draws the screen model in the top-left corner of the terminal when
+// the program waits for a key, and translates terminal keys into key texts. Constructing it
+// takes over the terminal; destroying it (or SIGTERM, SIGHUP) gives it back.
+class NcursesTerminal : public Keyboard {
+ public:
+  explicit NcursesTerminal(const Screen& screen);
+  ~NcursesTerminal() override;
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+  std::string pollKey() override;
+  std::string waitKey() override;
+  void beep() override;
+  void pauseAndDiscard() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace console

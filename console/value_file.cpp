@@ -1,0 +1,179 @@
+#include "console/value_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "console/number_text.hpp"
+#include "console/run_time_failure.hpp"
+
+namespace console {
+
+namespace {
+
+constexpr char kEndOfFile = 26;  // Ctrl+Z ends a file wherever it stands
+constexpr std::size_t kMaxValueText = 255;
+
+std::string folderOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// A folder that is gone (also the current folder after it was removed) is a missing path,
+// not a missing file.
+bool folderExists(const std::string& name) {
+  struct stat status {};
+  return ::stat(folderOf(name).c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+         status.st_nlink > 0;
+}
+
+[[noreturn]] void failOpening(const std::string& name, int errorNumber) {
+  if (errorNumber == ENOENT && !folderExists(name)) throw RunTimeFailure(failure::kPathNotFound);
+  throwFileFailure(errorNumber);
+}
+
+bool writeAll(int descriptor, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string valueText(float value) {
+  std::string text = numberToText(value);
+  if (text[0] == ' ') text.erase(0, 1);
+  return text;
+}
+
+ValueFileReader::ValueFileReader(const std::string& name) {
+  const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) failOpening(name, errno);
+  struct stat status {};
+  if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(descriptor);
+    throw RunTimeFailure(failure::kAccess);
+  }
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(descriptor);
+      throwFileFailure(error == EISDIR ? EISDIR : EIO);
+    }
+    if (n == 0) break;
+    content_.append(buffer, std::size_t(n));
+  }
+  ::close(descriptor);
+  const std::size_t end = content_.find(kEndOfFile);
+  if (end != std::string::npos) content_.resize(end);
+}
+
+float ValueFileReader::readValue() {
+  const auto atEnd = [this] { return position_ >= content_.size(); };
+  const auto at = [this](char c) { return content_[position_] == c; };
+  while (!atEnd() && at(' ')) ++position_;
+  if (atEnd()) throw RunTimeFailure(failure::kPastEnd);
+  std::string text;
+  while (!atEnd() && !at(',') && !at(' ') && !at('\r') && !at('\n')) {
+    if (text.size() < kMaxValueText) text += content_[position_];
+    ++position_;
+  }
+  while (!atEnd() && at(' ')) ++position_;
+  if (!atEnd() && at(',')) {
+    ++position_;
+    while (!atEnd() && at(' ')) ++position_;
+  }
+  if (!atEnd() && at('\r')) ++position_;
+  if (!atEnd() && at('\n')) ++position_;
+  return leadingNumber(text);
+}
+
+ValueFileWriter::ValueFileWriter(std::string name) : name_(std::move(name)) {
+  struct stat status {};
+  const bool exists = ::stat(name_.c_str(), &status) == 0;
+  if (exists && S_ISDIR(status.st_mode)) throw RunTimeFailure(failure::kAccess);
+  // The replacement keeps the refusal of a file that may not be written.
+  if (exists && ::access(name_.c_str(), W_OK) != 0) failOpening(name_, errno);
+  temporary_ = folderOf(name_) + "/." + name_.substr(name_.rfind('/') + 1) + ".XXXXXX";
+  descriptor_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+  if (descriptor_ < 0) {
+    const int error = errno;
+    temporary_.clear();
+    if (error == ENOENT) throw RunTimeFailure(failure::kPathNotFound);
+    throwFileFailure(error);
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(descriptor_, exists ? (status.st_mode & 07777) : (0666 & ~mask));
+}
+
+ValueFileWriter::~ValueFileWriter() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void ValueFileWriter::writeValue(float value) {
+  content_ += valueText(value) + "\r\n";
+}
+
+void ValueFileWriter::fail(int errorNumber) {
+  ::close(descriptor_);
+  descriptor_ = -1;
+  ::unlink(temporary_.c_str());
+  temporary_.clear();
+  throwFileFailure(errorNumber);
+}
+
+void ValueFileWriter::close() {
+  if (!writeAll(descriptor_, content_)) fail(errno);
+  if (::fsync(descriptor_) != 0) fail(errno);
+  if (::close(descriptor_) != 0) {
+    descriptor_ = -1;
+    fail(errno);
+  }
+  descriptor_ = -1;
+  if (::rename(temporary_.c_str(), name_.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    throwFileFailure(error);
+  }
+  temporary_.clear();
+  // The rename itself is made durable by syncing the folder.
+  const int folder = ::open(folderOf(name_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+}
+
+std::vector<float> readValueFile(const std::string& name, std::size_t count) {
+  ValueFileReader reader(name);
+  std::vector<float> values;
+  values.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) values.push_back(reader.readValue());
+  return values;
+}
+
+void writeValueFile(const std::string& name, std::span<const float> values) {
+  ValueFileWriter writer(name);
+  for (float v : values) writer.writeValue(v);
+  writer.close();
+}
+
+}  // namespace console

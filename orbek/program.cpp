@@ -1,0 +1,51 @@
+#include "orbek/program.hpp"
+
+#include "orbek/frame.hpp"
+
+namespace orbek {
+
+std::string_view stepName(Step step) {
+  switch (step) {
+    case Step::TitleScreen:
+      return "showTitleScreen";
+    case Step::MainMenu:
+      return "mainMenu";
+    case Step::ProgramDescription:
+      return "showProgramDescription";
+    case Step::ProgramInformation:
+      return "showProgramInformation";
+    case Step::LeaveProgram:
+      return "leaveProgram";
+    case Step::Done:
+      break;
+  }
+  return "ORBEK";
+}
+
+Step runStep(Step step, console::Console& console, OrbekState& /*state*/) {
+  switch (step) {
+    case Step::TitleScreen:
+      return showTitleScreen(console);
+    case Step::MainMenu:
+      return mainMenu(console);
+    case Step::ProgramDescription:
+      return showProgramDescription(console);
+    case Step::ProgramInformation:
+      return showProgramInformation(console);
+    case Step::LeaveProgram:
+      return leaveProgram(console);
+    case Step::Done:
+      break;
+  }
+  return Step::Done;
+}
+
+void runOrbek(console::Console& console) {
+  OrbekState state;
+  for (Step step = Step::TitleScreen; step != Step::Done;) {
+    console.location = stepName(step);
+    step = runStep(step, console, state);
+  }
+}
+
+}  // namespace orbek

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "console/console.hpp"
+#include "orbek/orbek_state.hpp"
+#include "orbek/step.hpp"
+
+namespace orbek {
+
+// Runs one routine and returns the one that follows.
+Step runStep(Step step, console::Console& console, OrbekState& state);
+
+// The whole program: title screen, menu and routines until the user leaves.
+void runOrbek(console::Console& console);
+
+}  // namespace orbek
