@@ -37,8 +37,8 @@ struct MenuLine {
 constexpr std::array<MenuLine, 8> kMenu{{
     {"Dd", "D  PROGRAM DESCRIPTION", Step::ProgramDescription},
     {"Pp", "P  PROGRAM INFORMATION", Step::ProgramInformation},
-    {"1", "1  CREATE NEW NET WORTH FILE", std::nullopt},
-    {"2", "2  PRINT OUT NET WORTH FILE", std::nullopt},
+    {"1", "1  CREATE NEW NET WORTH FILE", Step::EnterNetWorth},
+    {"2", "2  PRINT OUT NET WORTH FILE", Step::ChooseNetWorthFile},
     {"3", "3  GOAL PLANNING", std::nullopt},
     {"4", "4  FINANCIAL INDEPENDENCE", std::nullopt},
     {"5", "5  ZOVODAMENT PLANNER", Step::LeaveProgram},

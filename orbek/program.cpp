@@ -1,6 +1,9 @@
 #include "orbek/program.hpp"
 
 #include "orbek/frame.hpp"
+#include "orbek/growth_factors.hpp"
+#include "orbek/net_worth.hpp"
+#include "orbek/position_report.hpp"
 
 namespace orbek {
 
@@ -16,13 +19,25 @@ std::string_view stepName(Step step) {
       return "showProgramInformation";
     case Step::LeaveProgram:
       return "leaveProgram";
+    case Step::EnterNetWorth:
+      return "enterNetWorth";
+    case Step::SaveNetWorthFile:
+      return "saveNetWorthFile";
+    case Step::ChooseNetWorthFile:
+      return "chooseNetWorthFile";
+    case Step::StartProjection:
+      return "startProjection";
+    case Step::EditGrowthFactors:
+      return "editGrowthFactors";
+    case Step::FinancialPosition:
+      return "printFinancialPosition";
     case Step::Done:
       break;
   }
   return "ORBEK";
 }
 
-Step runStep(Step step, console::Console& console, OrbekState& /*state*/) {
+Step runStep(Step step, console::Console& console, OrbekState& state) {
   switch (step) {
     case Step::TitleScreen:
       return showTitleScreen(console);
@@ -34,6 +49,18 @@ Step runStep(Step step, console::Console& console, OrbekState& /*state*/) {
       return showProgramInformation(console);
     case Step::LeaveProgram:
       return leaveProgram(console);
+    case Step::EnterNetWorth:
+      return enterNetWorth(console, state);
+    case Step::SaveNetWorthFile:
+      return saveNetWorthFile(console, state);
+    case Step::ChooseNetWorthFile:
+      return chooseNetWorthFile(console, state);
+    case Step::StartProjection:
+      return startProjection(console, state);
+    case Step::EditGrowthFactors:
+      return editGrowthFactors(console, state);
+    case Step::FinancialPosition:
+      return printFinancialPosition(console, state);
     case Step::Done:
       break;
   }

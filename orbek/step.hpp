@@ -12,6 +12,12 @@ enum class Step {
   ProgramDescription,
   ProgramInformation,
   LeaveProgram,
+  EnterNetWorth,
+  SaveNetWorthFile,
+  ChooseNetWorthFile,
+  StartProjection,
+  EditGrowthFactors,
+  FinancialPosition,
   Done,
 };
 
