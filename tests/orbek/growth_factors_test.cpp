@@ -19,14 +19,11 @@ using orbek::testing::fileLines;
 using orbek::testing::fileText;
 using orbek::testing::InScratchFolder;
 using orbek::testing::OutOfKeys;
+using orbek::testing::padded;
 using orbek::testing::ScriptedConsole;
 using orbek::testing::writeText;
 
 const std::string kBlankRow(80, ' ');
-
-std::string padded(const std::string& text) {
-  return text + std::string(80 - text.size(), ' ');
-}
 
 // The field on row 5 after the edit page printed the factor 1.15 there.
 struct FieldFixture {

@@ -14,6 +14,7 @@ using orbek::testing::fileLines;
 using orbek::testing::fileText;
 using orbek::testing::InScratchFolder;
 using orbek::testing::OutOfKeys;
+using orbek::testing::padded;
 using orbek::testing::ScriptedConsole;
 using orbek::testing::writeText;
 
@@ -117,9 +118,7 @@ TEST(EnterNetWorth, EveryPromptAndQuestionStandsAtItsRow) {
     EXPECT_EQ(lastRow + 3, screen.questionRow) << s;
     const std::string question = "     ARE ABOVE DATA CORRECT (RETURN/N)?";
     const std::string prompt = "      PRESS RETURN KEY TO ACCEPT ? ";
-    EXPECT_EQ(c.screen.rowText(screen.questionRow),
-              question + std::string(80 - question.size(), ' '))
-        << s;
+    EXPECT_EQ(c.screen.rowText(screen.questionRow), padded(question)) << s;
     EXPECT_EQ(c.textAt(screen.questionRow + 1, 1, prompt), prompt) << s;
   }
 }
@@ -227,8 +226,7 @@ TEST(SaveNetWorthFile, OtherAnswersShowTheQuestionScreenAgain) {
   orbek::OrbekState state;
   runUntilOutOfKeys(c, state, orbek::saveNetWorthFile);
   const std::string question = "DO YOU WANT TO SAVE THIS 'NET WORTH' FILE ON DISK (y/n) ? ";
-  EXPECT_EQ(c.screen.rowText(3),
-            std::string(7, ' ') + question + std::string(80 - 7 - question.size(), ' '));
+  EXPECT_EQ(c.screen.rowText(3), padded(std::string(7, ' ') + question));
   EXPECT_EQ(c.screen.rowText(4), std::string(80, ' '));
   EXPECT_EQ(c.textAt(6, 10, "THIS WILL REPLACE ONE OF YOUR CURRENT FILES."),
             "THIS WILL REPLACE ONE OF YOUR CURRENT FILES.");
@@ -254,8 +252,7 @@ TEST(SaveNetWorthFile, FileChoiceIsAskedAgainUntilOneOrTwo) {
   orbek::OrbekState state;
   runUntilOutOfKeys(c, state, orbek::saveNetWorthFile);
   const std::string choice = "SAVE AS FILE NUMBER 1 or 2 ?  (1 / 2) ? ";
-  EXPECT_EQ(c.screen.rowText(8),
-            std::string(7, ' ') + choice + "3" + std::string(80 - 8 - choice.size(), ' '));
+  EXPECT_EQ(c.screen.rowText(8), padded(std::string(7, ' ') + choice + "3"));
   EXPECT_EQ(c.textAt(10, 10, "(1)  Your Standard NW File"), "(1)  Your Standard NW File");
   EXPECT_EQ(c.textAt(11, 1, "         (2)  Alternate NW File"), "         (2)  Alternate NW File");
   EXPECT_EQ(c.screen.row(), 8);

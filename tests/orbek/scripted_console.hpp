@@ -100,6 +100,11 @@ class InScratchFolder {
   std::filesystem::path path_;
 };
 
+// A row of the screen as it reads with the text from column 1 and blanks after it.
+inline std::string padded(std::string_view text) {
+  return std::string(text) + std::string(console::Screen::kColumns - text.size(), ' ');
+}
+
 inline std::string fileText(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   std::stringstream text;
