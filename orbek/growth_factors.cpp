@@ -67,14 +67,17 @@ constexpr std::array<std::size_t, 6> kPageStarts{0, 8, 16, 24, 32, 36};
 constexpr int kFieldStart = 34;
 constexpr std::size_t kFieldRoom = console::Screen::kColumns - kFieldStart + 1;
 
-const std::string kFieldIndent(27, ' ');
+constexpr int kFieldIndent = 27;  // blanks before "G.F.="
+// The key many terminals send for Backspace; it erases the same way.
+constexpr char kDeleteKey = 127;
 
 float& growthFactorOf(OrbekState& state, const EditItem& item) {
   return state.netWorthInventory[item.item + kGrowthFactorOffset];
 }
 
 std::string growthFactorLine(float factor) {
-  return kFieldIndent + (factor == 1.0f ? "G.F.= 1.00" : "G.F.=" + console::formatNumber(factor));
+  return std::string(kFieldIndent, ' ') +
+         (factor == 1.0f ? "G.F.= 1.00" : "G.F.=" + console::formatNumber(factor));
 }
 
 void startPage(console::Screen& screen, bool first) {
@@ -174,7 +177,7 @@ Step editGrowthFactors(Console& console, OrbekState& state) {
 
 float enterGrowthFactor(Console& console, int row, float present) {
   console::Screen& screen = console.screen;
-  screen.writeRaw(kFieldIndent + "G.F.= ");
+  screen.writeRaw(std::string(kFieldIndent, ' ') + "G.F.= ");
   std::string typed;
   for (;;) {
     const std::string key = console.keyboard.waitKey();
@@ -182,7 +185,7 @@ float enterGrowthFactor(Console& console, int row, float present) {
     if (key.size() != 1) continue;
     const char c = key[0];
     if (c == console::keys::kEnter) break;
-    if (c == console::keys::kBackspace || c == 127) {
+    if (c == console::keys::kBackspace || c == kDeleteKey) {
       if (!typed.empty()) {
         const int column = kFieldStart - 1 + int(typed.size());
         screen.locate(row, column);
@@ -190,14 +193,16 @@ float enterGrowthFactor(Console& console, int row, float present) {
         screen.locate(row, column);
         typed.pop_back();
       }
-    } else if (static_cast<unsigned char>(c) >= 32) {
-      if (typed.size() == kFieldRoom) {
-        console.keyboard.beep();
-      } else {
-        screen.putChar(c);
-        typed += c;
-      }
+      continue;
     }
+    // Tab, Escape and the other control characters are not taken.
+    if (static_cast<unsigned char>(c) < ' ') continue;
+    if (typed.size() == kFieldRoom) {
+      console.keyboard.beep();
+      continue;
+    }
+    screen.putChar(c);
+    typed += c;
   }
   const float entered = console::leadingNumber(typed);
   return entered == 0 ? present : entered;
