@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,16 @@ TEST(OrbekNetWorth, MissingOrShortFileEndsWithTheFailureReport) {
     EXPECT_NE(run.dump.find(test.message), std::string::npos) << test.name << "\n" << run.dump;
     EXPECT_NE(run.dump.find("Hit any key to return to system"), std::string::npos) << test.name;
   }
+}
+
+TEST(OrbekNetWorth, FailingSaveEndsWithTheReportAndLeavesNoTemporaryFile) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder.path() / "ONE");
+  const e2e::Run run = runProgram(kOrbek, folder, kStartEntry + emptyScreens() + "y\r1\r");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.dump.find("Path/File access error in saveNetWorthFile"), std::string::npos)
+      << run.dump;
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"ONE"});
 }
 
 TEST(OrbekNetWorth, ScreensOfTheRoadStandAtTheirRowsInTheirColours) {
