@@ -18,6 +18,7 @@ using orbek::Step;
 using orbek::testing::fileLines;
 using orbek::testing::fileText;
 using orbek::testing::InScratchFolder;
+using orbek::testing::netWorthFileText;
 using orbek::testing::OutOfKeys;
 using orbek::testing::padded;
 using orbek::testing::ScriptedConsole;
@@ -233,17 +234,21 @@ TEST(EditGrowthFactors, ChangesStayInMemoryAndAreSavedOnlyOnYes) {
     EXPECT_EQ(std::filesystem::exists("TWO"), saved) << answer;
     EXPECT_FALSE(std::filesystem::exists("ONE")) << answer;
     if (!saved) continue;
-    std::vector<std::string> lines(81, "0");
-    for (int k = 41; k <= 77; ++k) lines[k] = "1";
-    lines[1] = "1000";
-    lines[41] = "1.1";
-    lines[42] = ".95";
-    lines[43] = "-1";
-    lines[44] = "1";  // 1 plus one unit in the last place shows as 1 in seven digits
-    lines[77] = "-1";
-    for (int k : {0, 39, 40, 65, 78, 79, 80}) lines[k] = std::to_string(k) + ".5";
-    lines[0] = ".5";
-    EXPECT_EQ(fileText("TWO"), fileLines(lines));
+    // 1 plus one unit in the last place has the seven digits of 1.
+    EXPECT_EQ(fileText("TWO"), netWorthFileText({{0, ".5"},
+                                                 {1, "1000"},
+                                                 {39, "39.5"},
+                                                 {40, "40.5"},
+                                                 {41, "1.1"},
+                                                 {42, ".95"},
+                                                 {43, "-1"},
+                                                 {44, "1"},
+                                                 {65, "65.5"},
+                                                 {77, "-1"},
+                                                 {78, "78.5"},
+                                                 {79, "79.5"},
+                                                 {80, "80.5"}},
+                                                true));
   }
 }
 
@@ -260,16 +265,13 @@ TEST(SaveGrowthFactors, WithoutACurrentFileAsksForOneAndKeepsIt) {
             padded(std::string(7, ' ') + "SAVE AS FILE NUMBER 1 or 2 ?  (1 / 2) ? 2"));
   EXPECT_EQ(c.screen.rowText(10), padded("         (1)  Your Standard NW File"));
   EXPECT_EQ(c.screen.rowText(11), padded("         (2)  Alternate NW File"));
-  std::vector<std::string> lines(81, "0");
-  lines[1] = "500";
-  EXPECT_EQ(fileText("TWO"), fileLines(lines));
+  EXPECT_EQ(fileText("TWO"), netWorthFileText({{1, "500"}}));
   EXPECT_FALSE(std::filesystem::exists("ONE"));
 
   // A later save in the run goes to the same file without asking.
   state.netWorthInventory[1] = 600;
   orbek::saveGrowthFactors(c.console, state);
-  lines[1] = "600";
-  EXPECT_EQ(fileText("TWO"), fileLines(lines));
+  EXPECT_EQ(fileText("TWO"), netWorthFileText({{1, "600"}}));
 }
 
 TEST(ChooseNetWorthFile, OtherAnswersGetReenterAndTheQuestionAgain) {
@@ -289,18 +291,16 @@ TEST(ChooseNetWorthFile, OtherAnswersGetReenterAndTheQuestionAgain) {
 
 TEST(ChooseNetWorthFile, ReadsAllValuesOfTheChosenFile) {
   InScratchFolder folder;
-  std::vector<std::string> lines(81, "0");
-  lines[0] = "-3.5";
-  lines[1] = "125000";
-  lines[2] = "12abc";
-  lines[3] = "  7";
-  lines[4] = "cash";
-  lines[25] = "1.234568E+07";
-  lines[41] = "1.05";
-  lines[42] = ".95";
-  lines[80] = "80";
-  writeText("TWO", fileLines(lines));
-  writeText("ONE", fileLines(std::vector<std::string>(81, "1")));
+  writeText("TWO", netWorthFileText({{0, "-3.5"},
+                                     {1, "125000"},
+                                     {2, "12abc"},
+                                     {3, "  7"},
+                                     {4, "cash"},
+                                     {25, "1.234568E+07"},
+                                     {41, "1.05"},
+                                     {42, ".95"},
+                                     {80, "80"}}));
+  writeText("ONE", netWorthFileText({}, true));
   ScriptedConsole c(" 2\r");
   orbek::OrbekState state;
   state.netWorthInventory.fill(9);

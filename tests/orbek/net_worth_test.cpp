@@ -10,9 +10,9 @@
 
 namespace {
 
-using orbek::testing::fileLines;
 using orbek::testing::fileText;
 using orbek::testing::InScratchFolder;
+using orbek::testing::netWorthFileText;
 using orbek::testing::OutOfKeys;
 using orbek::testing::padded;
 using orbek::testing::ScriptedConsole;
@@ -273,13 +273,8 @@ TEST(SaveNetWorthFile, WritesAllValuesToTheChosenFileOnly) {
   EXPECT_EQ(orbek::saveNetWorthFile(c.console, state), orbek::Step::StartProjection);
   EXPECT_EQ(c.textAt(14, 10, "SAVING 'NET WORTH' DATA ON DISK"), "SAVING 'NET WORTH' DATA ON DISK");
   EXPECT_EQ(state.currentNetWorthFile, 2);
-  std::vector<std::string> lines(81, "0");
-  lines[0] = "7";
-  lines[1] = "125000";
-  lines[41] = "1.05";
-  lines[66] = ".95";
-  lines[80] = "-.5";
-  EXPECT_EQ(fileText("TWO"), fileLines(lines));
+  EXPECT_EQ(fileText("TWO"),
+            netWorthFileText({{0, "7"}, {1, "125000"}, {41, "1.05"}, {66, ".95"}, {80, "-.5"}}));
   EXPECT_EQ(fileText("ONE"), "old\r\n");
 }
 
@@ -290,15 +285,11 @@ TEST(SaveNetWorthFile, EntryKeepsTheUnusedValuesOfAReadFile) {
   ScriptedConsole c(" " + acceptEmptyScreens(5) + "y\r1\r");
   EXPECT_EQ(orbek::enterNetWorth(c.console, state), orbek::Step::SaveNetWorthFile);
   EXPECT_EQ(orbek::saveNetWorthFile(c.console, state), orbek::Step::StartProjection);
-  std::vector<std::string> lines(81, "0");
-  for (int k = 41; k <= 77; ++k) lines[k] = "1";
-  lines[0] = ".25";
-  lines[39] = "39.25";
-  lines[40] = "40.25";
-  lines[78] = "78.25";
-  lines[79] = "79.25";
-  lines[80] = "80.25";
-  EXPECT_EQ(fileText("ONE"), fileLines(lines));
+  EXPECT_EQ(
+      fileText("ONE"),
+      netWorthFileText(
+          {{0, ".25"}, {39, "39.25"}, {40, "40.25"}, {78, "78.25"}, {79, "79.25"}, {80, "80.25"}},
+          true));
   EXPECT_EQ(state.currentNetWorthFile, 1);
 }
 

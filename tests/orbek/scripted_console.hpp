@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.hpp"
@@ -121,6 +122,18 @@ inline std::string fileLines(const std::vector<std::string>& values) {
   std::string text;
   for (const std::string& v : values) text += v + "\r\n";
   return text;
+}
+
+// The text of a net worth file of 81 lines: the values given by index, "0" on every other
+// line, or "1" on the growth-factor lines 41 to 77 of a new inventory.
+using FileValues = std::vector<std::pair<int, std::string>>;
+inline std::string netWorthFileText(const FileValues& values, bool newInventory = false) {
+  std::vector<std::string> lines(81, "0");
+  if (newInventory) {
+    for (int k = 41; k <= 77; ++k) lines[k] = "1";
+  }
+  for (const auto& [index, text] : values) lines.at(index) = text;
+  return fileLines(lines);
 }
 
 }  // namespace orbek::testing
