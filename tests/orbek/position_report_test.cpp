@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/orbek/report_lines.hpp"
 #include "tests/orbek/scripted_console.hpp"
 
 namespace {
 
 using orbek::Destination;
 using orbek::Step;
-
-std::string padded(const std::string& text) {
-  return text + std::string(80 - text.size(), ' ');
-}
+using namespace report_lines;
 
 class MemorySink : public console::PrinterSink {
  public:
@@ -82,31 +80,12 @@ orbek::OrbekState household() {
   return state;
 }
 
-const std::string kYears = std::string(40, ' ') + "-  Amount in Years  1993 - 2003   -";
-const std::string kAssets = "        Assets                 Growth";
-const std::string kFactor =
-    "                               Factor      1993     1994     1997      2003 ";
-const std::string kSavings =
-    "     Savings Accounts            1.05     10000    10499    12155     16288 ";
-const std::string kMoneyMarket =
-    "     Money Market Funds          1.1       1000     1100     1464      2593 ";
-const std::string kCertificates =
-    "     Certificates of Deposit     .9        2000     1799     1312       697 ";
 const std::string kCommonStocks =
     "     Common Stocks               1.15      2500     2874     4372     10113 ";
-const std::string kMortgages =
-    "     Mortgages                   .95       5000     4749     4072      2993 ";
 const std::string kCreditCards =
     "     Credit Card Accounts        1          800      800      800       800 ";
 const std::string kNetWorth =
     "            Net Worth                      9700    10723    14431     25898 ";
-const std::string kPause = "PRESS SPACE BAR TO CONTINUE";
-
-// An item of 0 at a factor of 1.
-std::string zeroItem(const std::string& label) {
-  return "     " + label + "  1            0        0        0         0 ";
-}
-
 struct Row {
   int row;
   std::string text;
@@ -115,7 +94,7 @@ struct Row {
 void expectRows(const console::Screen& screen, const std::vector<Row>& rows,
                 const std::string& page) {
   for (const Row& r : rows) {
-    EXPECT_EQ(screen.rowText(r.row), padded(r.text)) << page << ", row " << r.row;
+    EXPECT_EQ(screen.rowText(r.row), screenRow(r.text)) << page << ", row " << r.row;
   }
 }
 
@@ -124,7 +103,6 @@ TEST(PositionReport, ScreenPagesStandAtTheirRowsWithThePausesBetween) {
   const orbek::OrbekState state = household();
   EXPECT_EQ(orbek::printFinancialPosition(run.console, state), Step::MainMenu);
   ASSERT_EQ(run.keyboard.screens.size(), 5u);
-  const std::string pauseRow = std::string(23, ' ') + kPause;
 
   const console::Screen& first = run.keyboard.screens[0];
   expectRows(first,
@@ -145,7 +123,7 @@ TEST(PositionReport, ScreenPagesStandAtTheirRowsWithThePausesBetween) {
               {20, zeroItem("Gold and Silver           ")},
               {21, ""},
               {22, zeroItem("Bonds and Preferred Stocks")},
-              {23, pauseRow},
+              {23, kPauseRow},
               {24, ""},
               {25, ""}},
              "first page");
@@ -160,19 +138,19 @@ TEST(PositionReport, ScreenPagesStandAtTheirRowsWithThePausesBetween) {
   expectRows(second,
              {{1, ""},
               {2, zeroItem("Bonds and Preferred Stocks")},
-              {3, pauseRow},
+              {3, kPauseRow},
               {4, kCommonStocks},
               {6, zeroItem("Mutual Funds              ")},
               {20, zeroItem("Investment Real Estate    ")},
               {22, zeroItem("Household Effects         ")},
-              {23, pauseRow}},
+              {23, kPauseRow}},
              "second page");
   EXPECT_EQ(second.cell(4, 6).color, (console::Color{2, 0}));
 
   const console::Screen& third = run.keyboard.screens[2];
   expectRows(third,
              {{1, zeroItem("Household Effects         ")},
-              {2, pauseRow},
+              {2, kPauseRow},
               {3, zeroItem("Automobiles               ")},
               {13, zeroItem("Other Assets              ")},
               {14, ""},
@@ -182,12 +160,12 @@ TEST(PositionReport, ScreenPagesStandAtTheirRowsWithThePausesBetween) {
               {18, kMortgages},
               {20, zeroItem("Bank Loans                ")},
               {22, zeroItem("Insurance Loans           ")},
-              {23, pauseRow}},
+              {23, kPauseRow}},
              "third page");
 
   const console::Screen& last = run.keyboard.screens[3];
   expectRows(last,
-             {{1, pauseRow},
+             {{1, kPauseRow},
               {2, zeroItem("Stock Margin Loans        ")},
               {4, kCreditCards},
               {18, zeroItem("Other Liabilities         ")},
@@ -214,7 +192,7 @@ TEST(PositionReport, PausesWaitForTheSpaceBarOnly) {
   EXPECT_EQ(orbek::printFinancialPosition(run.console, household()), Step::MainMenu);
   // Four keys discarded on the first page, then the three pauses and the answer.
   EXPECT_EQ(run.keyboard.screens.size(), 9u);
-  EXPECT_EQ(run.keyboard.screens[5].rowText(2), padded(zeroItem("Bonds and Preferred Stocks")));
+  EXPECT_EQ(run.keyboard.screens[5].rowText(2), screenRow(zeroItem("Bonds and Preferred Stocks")));
 }
 
 TEST(PositionReport, OtherAnswersAskAgainAtTheSamePlace) {
@@ -227,7 +205,7 @@ TEST(PositionReport, OtherAnswersAskAgainAtTheSamePlace) {
   for (std::size_t asked : {7u, 8u}) {
     EXPECT_EQ(screens[asked].row(), 23) << asked;
     EXPECT_EQ(screens[asked].column(), 44) << asked;
-    EXPECT_EQ(screens[asked].rowText(21), padded(kNetWorth)) << asked;
+    EXPECT_EQ(screens[asked].rowText(21), screenRow(kNetWorth)) << asked;
   }
   EXPECT_EQ(run.sink.bytes, "");
 }
@@ -336,7 +314,7 @@ TEST(PositionReport, NegativeNetWorthTakesTheOneDigitPad) {
   EXPECT_EQ(lines[52], "\f");
   const console::Screen& last = run.keyboard.screens[3];
   EXPECT_EQ(last.rowText(20), netWorth);
-  EXPECT_EQ(last.rowText(21), padded(carriedOver));
+  EXPECT_EQ(last.rowText(21), screenRow(carriedOver));
 }
 
 TEST(PositionReport, ItemLineColumnsLineUpWhateverTheFactor) {

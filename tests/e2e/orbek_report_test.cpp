@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/harness.hpp"
+#include "tests/orbek/report_lines.hpp"
+
+namespace {
+
+using e2e::runProgram;
+using e2e::ScratchFolder;
+using namespace report_lines;
+
+const std::string kOrbek = ORBEK_PATH;
+
+// A small household: four assets (one with cents), one mortgage, every other factor at 1.
+std::string householdFile() {
+  std::vector<std::string> values(81, "0");
+  for (int i = 41; i <= 77; ++i) values[i] = "1";
+  const auto item = [&values](int k, const std::string& amount, const std::string& factor) {
+    values[k] = amount;
+    values[k + 40] = factor;
+  };
+  item(1, "10000", "1.05");
+  item(2, "1000", "1.1");
+  item(3, "2000", ".9");
+  item(4, "500.5", "1");
+  values[25] = "13500.5";
+  item(26, "5000", ".95");
+  values[38] = "5000";
+  return e2e::lines(values);
+}
+
+// Title, menu key 2, file 1, the year, the name, and no change of the factors.
+const std::string kToReport = " 21\r1993\rSMITH\rn\r";
+
+const std::string kSavingsBonds =
+    "     Savings Bonds               1          500      500      500       500 ";
+
+TEST(OrbekReport, FirstPageOfTheReportOnTheScreen) {
+  ScratchFolder folder;
+  folder.write("ONE", householdFile());
+  const e2e::Run run = runProgram(kOrbek, folder, kToReport);
+  EXPECT_EQ(run.status, 2);
+  struct Line {
+    int row;
+    std::string text;
+  } const lines[] = {
+      {1, ""},
+      {2, "     FINANCIAL POSITION  -  Current/Projected  -  for:   SMITH"},
+      {3, ""},
+      {4, kYears},
+      {5, kAssets},
+      {6, kFactor},
+      {7, ""},
+      {8, kSavings},
+      {9, ""},
+      {10, kMoneyMarket},
+      {12, kCertificates},
+      {14, kSavingsBonds},
+      {22, zeroItem("Bonds and Preferred Stocks")},
+      {23, kPauseRow},
+      {24, ""},
+  };
+  for (const Line& line : lines) {
+    EXPECT_EQ(run.rows[line.row], screenRow(line.text)) << "row " << line.row;
+  }
+  EXPECT_EQ(run.colorAt(8, 6), "71");
+  EXPECT_EQ(run.colorAt(23, 24), "07");
+  EXPECT_EQ(run.printer, "");
+}
+
+TEST(OrbekReport, PrinterCopyAfterTheScreenPass) {
+  ScratchFolder folder;
+  folder.write("ONE", householdFile());
+  const e2e::Run run = runProgram(kOrbek, folder, kToReport + "   y\r");
+  EXPECT_EQ(run.status, 2);
+  // Back at the main menu.
+  EXPECT_EQ(run.textAt(3, 23, "TALLOWAY MENU"), "TALLOWAY MENU");
+
+  std::vector<std::string> expected = {
+      "     FINANCIAL POSITION  -  Current/Projected  -  for:  SMITH",
+      "",
+      kYears,
+      kAssets,
+      kFactor,
+      "",
+      kSavings,
+      kMoneyMarket,
+      kCertificates,
+      kSavingsBonds,
+  };
+  for (const char* label :
+       {"Checking Accounts         ", "Insurance Cash Value      ", "Gold and Silver           ",
+        "Bonds and Preferred Stocks", "Common Stocks             ", "Mutual Funds              ",
+        "Options                   ", "Limited Partnerships      ", "IRAs and Keoghs           ",
+        "Vested Pension Benefits   ", "Annuities                 ", "Personal Residence(s)     ",
+        "Investment Real Estate    ", "Household Effects         ", "Automobiles               ",
+        "Boats                     ", "Jewelry and Furs          ", "Collectibles              ",
+        "Hobby Equipment           ", "Other Assets              "}) {
+    expected.push_back(zeroItem(label));
+  }
+  expected.insert(
+      expected.end(),
+      {"", "            Total Assets                  13500    13898    15431     20078 ", "",
+       "        Liabilities", "", kMortgages});
+  for (const char* label :
+       {"Bank Loans                ", "Insurance Loans           ", "Stock Margin Loans        ",
+        "Credit Card Accounts      ", "Charge Accounts           ", "Income Tax Liabilities    ",
+        "Property Taxes (Annual)   ", "Liability Judgement       ", "Child Support (Annual)    ",
+        "Alimony                   ", "Other Liabilities         "}) {
+    expected.push_back(zeroItem(label));
+  }
+  expected.insert(
+      expected.end(),
+      {"", "            Total Liabilities              5000     4749     4072      2993 ", "",
+       "            Net Worth                      8500     9149    11359     17085 ", "\f"});
+  ASSERT_EQ(expected.size(), 52u);
+
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const std::size_t end = run.printer.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos) << "line " << i + 1 << " missing";
+    EXPECT_EQ(run.printer.substr(start, end - start), expected[i]) << "line " << i + 1;
+    start = end + 2;
+  }
+  EXPECT_EQ(start, run.printer.size()) << "bytes after the form feed line";
+}
+
+}  // namespace
