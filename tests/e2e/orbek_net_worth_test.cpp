@@ -127,6 +127,29 @@ TEST(OrbekNetWorth, ReadFileKeepsItsUnusedValuesThroughAGrowthFactorSave) {
   EXPECT_FALSE(folder.exists("ONE"));
 }
 
+TEST(OrbekNetWorth, LaterEntryKeepsTheUnusedValuesOfAReadFile) {
+  ScratchFolder folder;
+  std::vector<std::string> read = fileOf({{0, "17"},
+                                          {1, "500"},
+                                          {25, "500"},
+                                          {39, "3.25"},
+                                          {40, "-40"},
+                                          {78, "78"},
+                                          {79, ".5"},
+                                          {80, "-8"}});
+  for (int k = 41; k <= 77; ++k) read[k] = "1.1";
+  folder.write("TWO", e2e::lines(read));
+  // File 2 read and reported (three pauses, no printer), then a new inventory saved as 1.
+  const std::string keys =
+      kStartRead + "2\r1994\rThe Smiths\rn\r   n\r" + "1 " + emptyScreens() + "y\r1\r";
+  runProgram(kOrbek, folder, keys);
+  std::vector<std::string> saved =
+      fileOf({{0, "17"}, {39, "3.25"}, {40, "-40"}, {78, "78"}, {79, ".5"}, {80, "-8"}});
+  for (int k = 41; k <= 77; ++k) saved[k] = "1";
+  EXPECT_EQ(folder.read("ONE"), e2e::lines(saved));
+  EXPECT_EQ(folder.read("TWO"), e2e::lines(read));
+}
+
 TEST(OrbekNetWorth, BadFileChoiceGetsReenterAndTheQuestionAgain) {
   ScratchFolder folder;
   const e2e::Run run = runProgram(kOrbek, folder, kStartRead + "3\r");
