@@ -28,10 +28,12 @@ class LineEditor {
     return {startRow_ + offset / Screen::kColumns, offset % Screen::kColumns + 1};
   }
   // The cursor at the end of text that fills a row stands in column 81 of that row, as after
-  // printing, so that the next character wraps (and scrolls) the usual way.
+  // printing, so that the next character wraps (and scrolls) the usual way. That includes the
+  // start of the entry when the prompt filled its row.
   void placeCursor(std::size_t index) {
-    if (index > 0 && positionOf(index).column == 1) {
-      screen_.locate(positionOf(index - 1).row, Screen::kColumns + 1);
+    const int offset = startColumn_ - 1 + int(index);
+    if (offset > 0 && offset % Screen::kColumns == 0) {
+      screen_.locate(startRow_ + offset / Screen::kColumns - 1, Screen::kColumns + 1);
     } else {
       const ScreenPosition p = positionOf(index);
       screen_.locate(p.row, p.column);
