@@ -73,6 +73,7 @@ console::ConfirmResult enterScreen(Console& console, const EntryScreen& entry,
   console::Screen& screen = console.screen;
   screen.clear();
   if (!entry.title.empty()) {
+    // Two empty lines follow a title: this one and the one before every prompt.
     printAt(console, 2, 6, entry.title);
     screen.endLine();
   }
