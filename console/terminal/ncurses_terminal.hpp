@@ -9,7 +9,8 @@ namespace console {
 
 // The interactive backend: draws the screen model in the top-left corner of the terminal when
 // the program waits for a key, and translates terminal keys into key texts. Constructing it
-// takes over the terminal; destroying it (or SIGTERM, SIGHUP) gives it back.
+// takes over the terminal; destroying it gives it back and leaves the last screen's text there,
+// and SIGTERM, SIGHUP or an exception that ends the program give it back too.
 class NcursesTerminal : public Keyboard {
  public:
   explicit NcursesTerminal(const Screen& screen);
