@@ -31,7 +31,7 @@ bool folderExists(const std::string& name) {
          status.st_nlink > 0;
 }
 
-[[noreturn]] void failOpening(const std::string& name, int errorNumber) {
+[[noreturn]] void failOnName(const std::string& name, int errorNumber) {
   if (errorNumber == ENOENT && !folderExists(name)) throw RunTimeFailure(failure::kPathNotFound);
   throwFileFailure(errorNumber);
 }
@@ -60,7 +60,7 @@ std::string valueText(float value) {
 
 ValueFileReader::ValueFileReader(const std::string& name) {
   const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) failOpening(name, errno);
+  if (descriptor < 0) failOnName(name, errno);
   struct stat status {};
   if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
     ::close(descriptor);
@@ -108,7 +108,7 @@ ValueFileWriter::ValueFileWriter(std::string name) : name_(std::move(name)) {
   const bool exists = ::stat(name_.c_str(), &status) == 0;
   if (exists && S_ISDIR(status.st_mode)) throw RunTimeFailure(failure::kAccess);
   // The replacement keeps the refusal of a file that may not be written.
-  if (exists && ::access(name_.c_str(), W_OK) != 0) failOpening(name_, errno);
+  if (exists && ::access(name_.c_str(), W_OK) != 0) failOnName(name_, errno);
   temporary_ = folderOf(name_) + "/." + name_.substr(name_.rfind('/') + 1) + ".XXXXXX";
   descriptor_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
   if (descriptor_ < 0) {
@@ -151,7 +151,7 @@ void ValueFileWriter::close() {
     const int error = errno;
     ::unlink(temporary_.c_str());
     temporary_.clear();
-    throwFileFailure(error);
+    failOnName(name_, error);
   }
   temporary_.clear();
   // The rename itself is made durable by syncing the folder.
