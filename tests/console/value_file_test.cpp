@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,52 +12,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "console/run_time_failure.hpp"
+#include "tests/console/fakes.hpp"
 
 namespace console {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for each test, removed with everything in it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = (fs::temp_directory_path() / "value_file.XXXXXX").string();
-    path_ = ::mkdtemp(name.data());
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream file(path_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
-  std::set<std::string> names() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing::ScratchFolder;
 
 // The message of the RunTimeFailure the action throws, or "" when it throws none.
 std::string failureOf(const std::function<void()>& action) {
@@ -274,18 +240,9 @@ class SmallFilesystemTest : public ::testing::Test {
   void TearDown() override {
     if (mounted_) ::umount2(mountPoint_.c_str(), MNT_DETACH);
   }
-  std::string at(const std::string& name) const { return mountPoint_ + "/" + name; }
-  std::string read(const std::string& name) const {
-    std::ifstream file(at(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
-  std::set<std::string> names() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(mountPoint_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
+  std::string at(const std::string& name) const { return folder_ / ("mnt/" + name); }
+  std::string read(const std::string& name) const { return folder_.read("mnt/" + name); }
+  std::set<std::string> names() const { return folder_.names("mnt"); }
 
   ScratchFolder folder_;
   std::string mountPoint_;
