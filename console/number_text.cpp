@@ -126,8 +126,10 @@ NumberScan scanNumber(std::string_view text) {
       std::size_t k = j + 1;
       std::string exponent = "e";
       if (k < text.size() && (text[k] == '+' || text[k] == '-')) exponent += text[k++];
+      // Very long exponents saturate; the value then over- or underflows as it should. Leading
+      // zeros do not count towards that length.
+      while (k < text.size() && text[k] == '0') ++k;
       const std::size_t firstDigit = k;
-      // Very long exponents saturate; the value then over- or underflows as it should.
       while (k < text.size() && isDigitIn(text[k], 10)) {
         if (k - firstDigit < 6) exponent += text[k];
         ++k;
