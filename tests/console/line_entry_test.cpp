@@ -34,6 +34,8 @@ TEST(LineEntry, NumberSyntax) {
       {"1D3", 1000.0f},
       {"2.5d-2", 0.025f},
       {"2.5E+2", 250.0f},
+      {"1E0000005", 100000.0f},  // leading zeros of an exponent count for nothing
+      {"1E-0000002", 0.01f},
       {"&H1F", 31.0f},
       {"&hff", 255.0f},
       {"&O17", 15.0f},
