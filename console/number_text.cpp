@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "console/run_time_failure.hpp"
+
 namespace console {
 
 namespace {
@@ -82,6 +84,8 @@ bool isTypeMark(char c) {
 }  // namespace
 
 std::string numberToText(float value) {
+  // No number text exists beyond the single-precision range.
+  if (!std::isfinite(value)) throw RunTimeFailure(failure::kOverflow);
   if (value == 0) return " 0";
   const char sign = value < 0 ? '-' : ' ';
   return sign + digitsText(sevenDigits(std::fabs(double(value))));

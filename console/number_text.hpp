@@ -9,7 +9,8 @@ namespace console {
 // The text of a single-precision number: a sign character (a blank for zero and positive values,
 // a minus sign for negative ones) and at most 7 significant digits, in fixed or E form.
 std::string numberToText(float value);
-// numberToText followed by one blank: what printNumber prints.
+// numberToText followed by one blank: what printNumber prints. Both throw RunTimeFailure
+// ("Overflow") for an infinite or undefined value.
 std::string formatNumber(float value);
 
 // The number syntax of line entry: optional sign, digits with an optional point, an optional

@@ -34,6 +34,12 @@ class Screen : public OutputDevice {
   void locate(int row, int column);
   void setColor(int foreground, int background);
 
+  // Places the cursor and prints the text as a line of its own.
+  void printLineAt(int row, int column, std::string_view text) {
+    locate(row, column);
+    printText(text, true);
+  }
+
   int row() const { return row_; }
   int column() const override { return column_; }
   Color color() const { return color_; }

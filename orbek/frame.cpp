@@ -13,11 +13,6 @@ using console::Console;
 constexpr console::Color kWorking{7, 1};
 constexpr const char* kSpaceBar = "PRESS SPACE BAR TO CONTINUE";
 
-void printAt(Console& console, int row, int column, std::string_view text) {
-  console.screen.locate(row, column);
-  console.screen.printText(text, true);
-}
-
 void printLines(Console& console, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) console.screen.printText(line, true);
 }
@@ -59,12 +54,12 @@ Step showTitleScreen(Console& console) {
   console::Screen& screen = console.screen;
   screen.clear();
   screen.setColor(kWorking.foreground, kWorking.background);
-  printAt(console, 7, 25, "TALLOWAY");
-  printAt(console, 9, 31, "FOR THE IBM PC");
-  printAt(console, 10, 28, "The Talloway Project");
-  printAt(console, 12, 28, "Copyright (c) 2026");
-  printAt(console, 13, 21, "Free software under the MIT License");
-  printAt(console, 15, 32, "Version 3.1");
+  console.screen.printLineAt(7, 25, "TALLOWAY");
+  console.screen.printLineAt(9, 31, "FOR THE IBM PC");
+  console.screen.printLineAt(10, 28, "The Talloway Project");
+  console.screen.printLineAt(12, 28, "Copyright (c) 2026");
+  console.screen.printLineAt(13, 21, "Free software under the MIT License");
+  console.screen.printLineAt(15, 32, "Version 3.1");
   console::waitForSpaceBar(console, console::ScreenPosition{18, 24}, kSpaceBar, true, kWorking);
   return Step::MainMenu;
 }
@@ -72,10 +67,10 @@ Step showTitleScreen(Console& console) {
 Step mainMenu(Console& console) {
   console::Screen& screen = console.screen;
   screen.clear();
-  printAt(console, 3, 23, "TALLOWAY MENU");
+  console.screen.printLineAt(3, 23, "TALLOWAY MENU");
   int row = 6;
   for (const MenuLine& line : kMenu) {
-    printAt(console, row, 23, line.text);
+    console.screen.printLineAt(row, 23, line.text);
     row += 2;
   }
   screen.locate(23, 27);
@@ -89,7 +84,7 @@ Step mainMenu(Console& console) {
 
 Step showProgramDescription(Console& console) {
   console.screen.clear();
-  printAt(console, 2, 25, "PROGRAM DESCRIPTION");
+  console.screen.printLineAt(2, 25, "PROGRAM DESCRIPTION");
   console.screen.locate(4, 2);
   printLines(console, {"TALLOWAY is a money management program for both",
                        " pre- and post-zovodament planning.  It is 100% menu driven so that",
@@ -115,7 +110,7 @@ Step showProgramDescription(Console& console) {
 
 Step showProgramInformation(Console& console) {
   console.screen.clear();
-  printAt(console, 2, 10, "PROGRAM INFORMATION");
+  console.screen.printLineAt(2, 10, "PROGRAM INFORMATION");
   printLines(console, {"", "", "  The programs on this diskette are independent and can be run",
                        "  in any desired order.  Sample data files are available to test",
                        "  out the various programs; these will be replaced later on by",
@@ -126,7 +121,7 @@ Step showProgramInformation(Console& console) {
                        "        PRESS SPACE BAR TO CONTINUE"});
   waitForSpace(console);
   console.screen.clear();
-  printAt(console, 2, 8, "PROGRAM INFORMATION (Continued)");
+  console.screen.printLineAt(2, 8, "PROGRAM INFORMATION (Continued)");
   printLines(console,
              {"", "", "  Programs 1 and 2 are used to analyze your net worth -- now and in",
               "  the future.  Programs 3 and 4 are concerned with asset building",
@@ -142,7 +137,8 @@ Step showProgramInformation(Console& console) {
 
 Step leaveProgram(Console& console) {
   console.screen.clear();
-  printAt(console, 6, 10, "Zovodament Planner programs are contained in the program 'zovoda'");
+  console.screen.printLineAt(6, 10,
+                             "Zovodament Planner programs are contained in the program 'zovoda'");
   console::waitForSpaceBar(console, console::ScreenPosition{12, 24}, kSpaceBar, true, kWorking);
   return Step::Done;
 }

@@ -63,18 +63,13 @@ constexpr console::TypedConfirm kConfirm{"     ARE ABOVE DATA CORRECT (RETURN/N)
 constexpr int kFirstGrowthFactor = 1 + kGrowthFactorOffset;
 constexpr int kLastGrowthFactor = 37 + kGrowthFactorOffset;
 
-void printAt(Console& console, int row, int column, std::string_view text) {
-  console.screen.locate(row, column);
-  console.screen.printText(text, true);
-}
-
 console::ConfirmResult enterScreen(Console& console, const EntryScreen& entry,
                                    NetWorthInventory& inventory) {
   console::Screen& screen = console.screen;
   screen.clear();
   if (!entry.title.empty()) {
     // Two empty lines follow a title: this one and the one before every prompt.
-    printAt(console, 2, 6, entry.title);
+    console.screen.printLineAt(2, 6, entry.title);
     screen.endLine();
   }
   const std::span<const EntryItem> items(kItems.data() + entry.first, entry.count);
@@ -119,7 +114,7 @@ Step enterNetWorth(Console& console, OrbekState& state) {
 }
 
 void printFileChoices(Console& console, int row) {
-  printAt(console, row, 10, "(1)  Your Standard NW File");
+  console.screen.printLineAt(row, 10, "(1)  Your Standard NW File");
   console.screen.printText("         (2)  Alternate NW File", true);
 }
 
@@ -136,7 +131,7 @@ int askSaveFileNumber(Console& console) {
 Step saveNetWorthFile(Console& console, OrbekState& state) {
   for (;;) {
     console.screen.clear();
-    printAt(console, 6, 10, "THIS WILL REPLACE ONE OF YOUR CURRENT FILES.");
+    console.screen.printLineAt(6, 10, "THIS WILL REPLACE ONE OF YOUR CURRENT FILES.");
     console.screen.locate(3, 8);
     const console::YesNo answer =
         console::askYesNo(console, "DO YOU WANT TO SAVE THIS 'NET WORTH' FILE ON DISK (y/n) ");
@@ -144,7 +139,7 @@ Step saveNetWorthFile(Console& console, OrbekState& state) {
     if (answer == console::YesNo::Yes) break;
   }
   const int fileNumber = askSaveFileNumber(console);
-  printAt(console, 14, 10, "SAVING 'NET WORTH' DATA ON DISK");
+  console.screen.printLineAt(14, 10, "SAVING 'NET WORTH' DATA ON DISK");
   writeNetWorthFile(fileNumber, state.netWorthInventory);
   state.currentNetWorthFile = fileNumber;
   return Step::StartProjection;

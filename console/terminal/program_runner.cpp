@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
 #include "console/run_time_failure.hpp"
@@ -51,7 +52,13 @@ int runProgram(const std::function<void(Console&)>& program) {
   if (headless) {
     keyboard = std::make_unique<HeadlessKeyboard>(STDIN_FILENO);
   } else {
-    keyboard = std::make_unique<NcursesTerminal>(screen);
+    try {
+      keyboard = std::make_unique<NcursesTerminal>(screen);
+    } catch (const std::exception& problem) {
+      // An unknown or unusable terminal type: nothing has been drawn, so say why in plain text.
+      std::fprintf(stderr, "%s\n", problem.what());
+      return 1;
+    }
   }
   Console console{screen, *keyboard, printer, "start"};
   int status = 0;
