@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "console/terminal/program_runner.hpp"
-#include "tests/console/fakes.hpp"
+#include "tests/support/fake_console.hpp"
 
 namespace console {
 namespace {
 
 TEST(FailureReport, MessageLocationAndOneKey) {
-  testing::FakeConsole f;
+  test_support::FakeConsole f;
   f.console.location = "enterNetWorth";
   f.screen.setColor(7, 1);
   f.screen.locate(10, 1);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/line_entry.hpp"
-#include "tests/console/fakes.hpp"
+#include "tests/support/fake_console.hpp"
 
 namespace console {
 namespace {
@@ -74,7 +74,7 @@ TEST(LineEditor, EditingKeysChangeTheEntryAndItsCells) {
       {{"ab", std::string{'\0', char(59)}, "c"}, "abc"},  // F1 does nothing
   };
   for (const Case& c : cases) {
-    testing::FakeConsole f;
+    test_support::FakeConsole f;
     f.keyboard.add(c.keys).type("\r");
     f.screen.locate(5, 1);
     const std::string text = readLine(f.console, "P");
@@ -87,7 +87,7 @@ TEST(LineEditor, EditingKeysChangeTheEntryAndItsCells) {
 }
 
 TEST(LineEditor, CursorShowsWhereTheNextCharacterGoes) {
-  testing::FakeConsole f;
+  test_support::FakeConsole f;
   f.keyboard.watch(f.screen);
   f.keyboard.add({"abc", kLeft, kLeft, kHome, kEnd, kRight, kDelete, "\r"});
   f.screen.locate(5, 11);
@@ -129,7 +129,7 @@ TEST(LineEditor, EntryOverRowsAndPastTheFootOfTheWindow) {
       {"prompt ending at column 79 on row 24", 24, pattern(79), {"12"}, "12", 22},
   };
   for (const Case& c : cases) {
-    testing::FakeConsole f;
+    test_support::FakeConsole f;
     f.keyboard.add(c.keys).type("\r");
     f.screen.locate(c.row, 1);
     EXPECT_EQ(readLine(f.console, c.prompt), c.text) << c.name;
@@ -154,7 +154,7 @@ TEST(LineEditor, RefusesThe256thCharacterWithABeep) {
       {"overwriting", {full, kHome, "b"}, "b" + full.substr(1), 0},
   };
   for (const Case& c : cases) {
-    testing::FakeConsole f;
+    test_support::FakeConsole f;
     f.keyboard.add(c.keys).type("\r");
     EXPECT_EQ(readLine(f.console, "P"), c.text) << c.name;
     EXPECT_EQ(f.keyboard.beeps, c.beeps) << c.name;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/console/fakes.hpp"
+#include "tests/support/fake_console.hpp"
 
 namespace console {
 namespace {
@@ -94,7 +94,7 @@ TEST(LineEntry, TextSyntax) {
 }
 
 TEST(LineEntry, ThousandsCommaRedoesFromStartAtColumnOne) {
-  testing::FakeConsole f;
+  test_support::FakeConsole f;
   f.keyboard.type("1,000\r1000\r");
   f.screen.locate(10, 20);
   EXPECT_EQ(inputNumber(f.console, "AMOUNT"), 1000.0f);
@@ -107,7 +107,7 @@ TEST(LineEntry, ThousandsCommaRedoesFromStartAtColumnOne) {
 }
 
 TEST(LineEntry, OverflowLineComesBeforeRedoFromStart) {
-  testing::FakeConsole f;
+  test_support::FakeConsole f;
   f.keyboard.type("1E39\r\r");
   f.screen.locate(3, 1);
   EXPECT_EQ(inputNumber(f.console, "RATE"), 0.0f);
@@ -120,7 +120,7 @@ TEST(LineEntry, OverflowLineComesBeforeRedoFromStart) {
 }
 
 TEST(LineEntry, TextWithCommaRedoesAndQuotedTextIsWhole) {
-  testing::FakeConsole f;
+  test_support::FakeConsole f;
   f.keyboard.type("Smith, Jo\r\"Smith, Jo\"\r");
   f.screen.locate(1, 1);
   EXPECT_EQ(inputText(f.console, "NAME"), "Smith, Jo");

@@ -4,23 +4,20 @@
 
 #include <string>
 
-#include "console/run_time_failure.hpp"
-#include "tests/console/fakes.hpp"
+#include "tests/support/failure_of.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace console {
 namespace {
 
-using testing::ScratchFolder;
+using test_support::ScratchFolder;
 
 std::string failureOfPrinting(const std::string& destination, const std::string& bytes) {
-  try {
+  return test_support::failureOf([&] {
     SettingPrinterSink sink(destination);
     sink.write(bytes);
     sink.close();
-  } catch (const RunTimeFailure& failure) {
-    return failure.what();
-  }
-  return "";
+  });
 }
 
 TEST(PrinterSinks, FileIsCreatedAndAppended) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/console/fakes.hpp"
+#include "tests/support/fake_console.hpp"
 
 namespace console {
 namespace {
@@ -51,7 +51,7 @@ TEST(Printer, ByteStreamOfLineEndsWrapAndFitCheck) {
       {"a form feed line", [](Printer& p) { p.printText("\f", true); }, "\f\r\n"},
   };
   for (const Case& c : cases) {
-    testing::MemorySink sink;
+    test_support::MemorySink sink;
     Printer printer(sink);
     c.print(printer);
     EXPECT_EQ(sink.bytes, c.bytes) << c.name;

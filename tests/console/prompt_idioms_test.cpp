@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/line_entry.hpp"
-#include "tests/console/fakes.hpp"
+#include "tests/support/fake_console.hpp"
 
 namespace console {
 namespace {
@@ -25,7 +25,7 @@ TEST(ConfirmEntries, TypedAnswers) {
       {"no\r\r", ConfirmResult::Accept}, {"yes\rn\r", ConfirmResult::Redo},
   };
   for (const Case& c : cases) {
-    testing::FakeConsole f;
+    test_support::FakeConsole f;
     f.keyboard.type(c.keys);
     EXPECT_EQ(confirmEntries(f.console, kNetWorthConfirm), c.result) << '"' << c.keys << '"';
     EXPECT_EQ(f.keyboard.keysLeft(), 0u) << '"' << c.keys << '"';
@@ -33,7 +33,7 @@ TEST(ConfirmEntries, TypedAnswers) {
 }
 
 TEST(ConfirmEntries, RepeatedQuestionHasItsOwnLeadIn) {
-  testing::FakeConsole f;
+  test_support::FakeConsole f;
   f.keyboard.type("no\r\r");
   f.screen.printText("LAST ITEM", true);
   EXPECT_EQ(confirmEntries(f.console, kNetWorthConfirm), ConfirmResult::Accept);
@@ -50,7 +50,7 @@ TEST(ConfirmEntries, RepeatedQuestionHasItsOwnLeadIn) {
 }
 
 TEST(ConfirmEntries, EmptyLineBetweenQuestionAndPrompt) {
-  testing::FakeConsole f;
+  test_support::FakeConsole f;
   f.keyboard.type("\r");
   const TypedConfirm taxConfirm{"      Are above data correct (Return/n)?",
                                 "      Press Return Key to accept.", 1, 1, 1};
@@ -78,7 +78,7 @@ TEST(ConfirmEntries, KeyStyle) {
       {{"\t", keys::kLeft, keys::kRight, "x ", "n"}, ConfirmResult::Redo, 0},
   };
   for (const Case& c : cases) {
-    testing::FakeConsole f;
+    test_support::FakeConsole f;
     f.keyboard.add(c.keys);
     f.screen.locate(20, 1);
     const ConfirmResult result = confirmEntriesByKey(
@@ -105,18 +105,18 @@ TEST(AskYesNo, AnswersCompareExactly) {
       {"yes\r", YesNo::Other}, {"\r", YesNo::Other}, {"x\r", YesNo::Other},
   };
   for (const Case& c : cases) {
-    testing::FakeConsole f;
+    test_support::FakeConsole f;
     f.keyboard.type(c.keys);
     EXPECT_EQ(askYesNo(f.console, "To Printer (y/n)?"), c.answer) << '"' << c.keys << '"';
   }
-  testing::FakeConsole f;
+  test_support::FakeConsole f;
   f.keyboard.type("y\r");
   askYesNo(f.console, "To Printer (y/n)?");
   EXPECT_EQ(f.textAt(1), "To Printer (y/n)?? y");
 }
 
 TEST(ShowReenter, NoticeStandsOnTheLineBelowTheAnswer) {
-  testing::FakeConsole f;
+  test_support::FakeConsole f;
   f.keyboard.type("7\r");
   f.screen.locate(6, 10);
   inputNumber(f.console, "CHOICE");
@@ -145,7 +145,7 @@ TEST(WaitForSpaceBar, ColoursAndIgnoredKeys) {
       {"at the cursor, colours kept", std::nullopt, false, std::nullopt, {7, 1}, {7, 1}, 9, 1},
   };
   for (const Case& c : cases) {
-    testing::FakeConsole f;
+    test_support::FakeConsole f;
     f.screen.setColor(7, 1);
     f.screen.locate(9, 1);
     f.keyboard.add({"a", keys::kLeft, "\r", "\x1b", " ", "z"});

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "console/number_text.hpp"
+#include "tests/support/padded_row.hpp"
 
 namespace console {
 namespace {
+
+using test_support::padded;
 
 struct Cursor {
   int row;
@@ -35,10 +38,6 @@ Screen labelledScreen() {
   }
   screen.setColor(2, 0);
   return screen;
-}
-
-std::string padded(const std::string& text) {
-  return text + std::string(Screen::kColumns - text.size(), ' ');
 }
 
 TEST(Screen, ItemEndingInColumn80LeavesTheCursorAtColumn81) {

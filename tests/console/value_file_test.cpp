@@ -11,30 +11,21 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "console/run_time_failure.hpp"
-#include "tests/console/fakes.hpp"
+#include "tests/support/failure_of.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace console {
 namespace {
 
 namespace fs = std::filesystem;
 
-using testing::ScratchFolder;
-
-// The message of the RunTimeFailure the action throws, or "" when it throws none.
-std::string failureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunTimeFailure& failure) {
-    return failure.what();
-  }
-  return "";
-}
+using test_support::failureOf;
+using test_support::ScratchFolder;
 
 TEST(ValueFile, WritesOneValueALineWithCrLf) {
   ScratchFolder folder;

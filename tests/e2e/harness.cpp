@@ -1,50 +1,14 @@
 #include "tests/e2e/harness.hpp"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
-#include <stdexcept>
 
 namespace e2e {
 
 namespace fs = std::filesystem;
-
-ScratchFolder::ScratchFolder() {
-  std::string pattern = (fs::temp_directory_path() / "talloway-e2e-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
-
-void ScratchFolder::write(const std::string& name, const std::string& bytes) const {
-  std::ofstream(path_ / name, std::ios::binary) << bytes;
-}
-
-std::string ScratchFolder::read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool ScratchFolder::exists(const std::string& name) const {
-  return fs::exists(path_ / name);
-}
-
-std::vector<std::string> ScratchFolder::names() const {
-  std::vector<std::string> result;
-  for (const auto& entry : fs::directory_iterator(path_)) {
-    result.push_back(entry.path().filename().string());
-  }
-  return result;
-}
 
 std::string Run::at(int row, int column, std::size_t length) const {
   return rows.at(row).substr(column - 1, length);
@@ -71,8 +35,8 @@ std::string shellQuote(const std::string& text) {
 
 }  // namespace
 
-Run runProgram(const std::string& program, const ScratchFolder& folder, const std::string& keys,
-               const std::map<std::string, std::string>& environment) {
+Run runProgram(const std::string& program, const test_support::ScratchFolder& folder,
+               const std::string& keys, const std::map<std::string, std::string>& environment) {
   folder.write(".keys", keys);
   std::string command = "cd " + shellQuote(folder.path().string()) + " && env";
   std::map<std::string, std::string> settings{{"TALLOWAY_COLORS", ".colors"}};
@@ -91,12 +55,6 @@ Run runProgram(const std::string& program, const ScratchFolder& folder, const st
     fs::remove(folder.path() / scratch, ignored);
   }
   return run;
-}
-
-std::string lines(const std::vector<std::string>& values) {
-  std::string text;
-  for (const std::string& v : values) text += v + "\r\n";
-  return text;
 }
 
 }  // namespace e2e

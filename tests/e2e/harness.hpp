@@ -1,29 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.hpp"
+
 namespace e2e {
-
-// A scratch folder that is removed with everything in it at the end of the test.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  void write(const std::string& name, const std::string& bytes) const;
-  std::string read(const std::string& name) const;
-  bool exists(const std::string& name) const;
-  std::vector<std::string> names() const;
-
- private:
-  std::filesystem::path path_;
-};
 
 // One headless run of a program: its screen dump split into rows, colours and exit status.
 struct Run {
@@ -44,8 +27,8 @@ struct Run {
 };
 
 // Runs the program (a path, usually ORBEK_PATH) in the folder with the keys as standard input.
-Run runProgram(const std::string& program, const ScratchFolder& folder, const std::string& keys,
-               const std::map<std::string, std::string>& environment = {});
+Run runProgram(const std::string& program, const test_support::ScratchFolder& folder,
+               const std::string& keys, const std::map<std::string, std::string>& environment = {});
 
 // Key texts for scripts.
 inline std::string enter() {
@@ -54,8 +37,5 @@ inline std::string enter() {
 inline std::string extended(int scanCode) {
   return std::string{'\0', char(scanCode)};
 }
-
-// The 81-line text of a value file holding these values.
-std::string lines(const std::vector<std::string>& values);
 
 }  // namespace e2e

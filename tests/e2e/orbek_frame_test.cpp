@@ -7,7 +7,7 @@ namespace {
 using e2e::enter;
 using e2e::extended;
 using e2e::runProgram;
-using e2e::ScratchFolder;
+using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
 

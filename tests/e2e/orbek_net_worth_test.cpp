@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/harness.hpp"
+#include "tests/orbek/net_worth_file.hpp"
+#include "tests/support/file_lines.hpp"
 
 namespace {
 
 using e2e::runProgram;
-using e2e::ScratchFolder;
+using orbek::testing::netWorthFileValues;
+using test_support::fileLines;
+using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
 
@@ -41,12 +46,6 @@ std::string typedScreens(const std::vector<std::string>& amounts) {
   return keys;
 }
 
-std::vector<std::string> fileOf(const std::vector<std::pair<int, std::string>>& values) {
-  std::vector<std::string> lines(81, "0");
-  for (const auto& [index, text] : values) lines[index] = text;
-  return lines;
-}
-
 TEST(OrbekNetWorth, EnterAloneOnEveryItemSavedAsOne) {
   ScratchFolder folder;
   const e2e::Run run = runProgram(kOrbek, folder, kStartEntry + emptyScreens() + "y\r1\r");
@@ -54,10 +53,10 @@ TEST(OrbekNetWorth, EnterAloneOnEveryItemSavedAsOne) {
   std::vector<std::string> lines(41, "0");
   lines.insert(lines.end(), 37, "1");
   lines.insert(lines.end(), 3, "0");
-  EXPECT_EQ(folder.read("ONE"), e2e::lines(lines));
+  EXPECT_EQ(folder.read("ONE"), fileLines(lines));
   EXPECT_FALSE(folder.exists("TWO"));
   // No temporary file of the save is left behind.
-  EXPECT_EQ(folder.names(), std::vector<std::string>{"ONE"});
+  EXPECT_EQ(folder.names(), std::set<std::string>{"ONE"});
   EXPECT_EQ(run.textAt(2, 5, "Current Net Worth and 10-Year Projections"),
             "Current Net Worth and 10-Year Projections");
   EXPECT_EQ(run.textAt(6, 1, "      Current Year (Date) ? "), "      Current Year (Date) ? ");
@@ -74,14 +73,14 @@ TEST(OrbekNetWorth, RedoOnScreenThreeKeepsScreensOneAndTwo) {
   keys += "3200\r\r\r\r\r\r";
   const e2e::Run run = runProgram(kOrbek, folder, keys + "y\r1\r");
   EXPECT_EQ(run.status, 2);
-  std::vector<std::string> lines =
-      fileOf({{1, "100"},       {2, "200"},      {3, "300"},    {4, "400"},   {5, "500"},
-              {6, "600"},       {7, "700"},      {8, "800"},    {9, "900"},   {10, "1000"},
-              {11, "1100"},     {12, "1200"},    {13, "1300"},  {14, "1400"}, {15, "1500"},
-              {16, "250000"},   {18, "15000.5"}, {19, "22000"}, {21, "3500"}, {24, "-75"},
-              {25, "302425.5"}, {26, "180000"},  {30, "1200"},  {33, "3200"}, {38, "184400"}});
+  std::vector<std::string> lines = netWorthFileValues(
+      {{1, "100"},       {2, "200"},      {3, "300"},    {4, "400"},   {5, "500"},
+       {6, "600"},       {7, "700"},      {8, "800"},    {9, "900"},   {10, "1000"},
+       {11, "1100"},     {12, "1200"},    {13, "1300"},  {14, "1400"}, {15, "1500"},
+       {16, "250000"},   {18, "15000.5"}, {19, "22000"}, {21, "3500"}, {24, "-75"},
+       {25, "302425.5"}, {26, "180000"},  {30, "1200"},  {33, "3200"}, {38, "184400"}});
   for (int k = 41; k <= 77; ++k) lines[k] = "1";
-  EXPECT_EQ(folder.read("ONE"), e2e::lines(lines));
+  EXPECT_EQ(folder.read("ONE"), fileLines(lines));
 }
 
 TEST(OrbekNetWorth, SavingAsTwoLeavesOneUntouchedAndGrowthFactorsFollow) {
@@ -96,58 +95,59 @@ TEST(OrbekNetWorth, SavingAsTwoLeavesOneUntouchedAndGrowthFactorsFollow) {
   keys += "1994\rThe Smiths\ry\r1.07\r" + enters(35) + "y\r";
   runProgram(kOrbek, folder, keys);
   EXPECT_EQ(folder.read("ONE"), one);
-  std::vector<std::string> lines = fileOf({{1, "4000"}, {25, "4000"}, {27, "950"}, {38, "950"}});
+  std::vector<std::string> lines =
+      netWorthFileValues({{1, "4000"}, {25, "4000"}, {27, "950"}, {38, "950"}});
   for (int k = 41; k <= 77; ++k) lines[k] = "1";
   lines[41] = "1.07";
-  EXPECT_EQ(folder.read("TWO"), e2e::lines(lines));
+  EXPECT_EQ(folder.read("TWO"), fileLines(lines));
 }
 
 TEST(OrbekNetWorth, ReadFileKeepsItsUnusedValuesThroughAGrowthFactorSave) {
   ScratchFolder folder;
-  std::vector<std::string> lines = fileOf({{0, "17"},
-                                           {1, "12500"},
-                                           {25, "12500"},
-                                           {26, "-.5"},
-                                           {38, "-.5"},
-                                           {39, "3.25"},
-                                           {40, "-40"},
-                                           {41, "1.05"},
-                                           {65, "65"},
-                                           {66, ".95"},
-                                           {78, "1.234568E+07"},
-                                           {79, "7.5E-08"},
-                                           {80, "80"}});
+  std::vector<std::string> lines = netWorthFileValues({{0, "17"},
+                                                       {1, "12500"},
+                                                       {25, "12500"},
+                                                       {26, "-.5"},
+                                                       {38, "-.5"},
+                                                       {39, "3.25"},
+                                                       {40, "-40"},
+                                                       {41, "1.05"},
+                                                       {65, "65"},
+                                                       {66, ".95"},
+                                                       {78, "1.234568E+07"},
+                                                       {79, "7.5E-08"},
+                                                       {80, "80"}});
   for (int k : {42, 43, 50, 77}) lines[k] = "1";
-  folder.write("TWO", e2e::lines(lines));
+  folder.write("TWO", fileLines(lines));
   const std::string keys =
       kStartRead + "2\r1994\rThe Smiths\ry\r" + enters(8) + "1.1\r" + enters(27) + "y\r";
   runProgram(kOrbek, folder, keys);
   lines[49] = "1.1";
-  EXPECT_EQ(folder.read("TWO"), e2e::lines(lines));
+  EXPECT_EQ(folder.read("TWO"), fileLines(lines));
   EXPECT_FALSE(folder.exists("ONE"));
 }
 
 TEST(OrbekNetWorth, LaterEntryKeepsTheUnusedValuesOfAReadFile) {
   ScratchFolder folder;
-  std::vector<std::string> read = fileOf({{0, "17"},
-                                          {1, "500"},
-                                          {25, "500"},
-                                          {39, "3.25"},
-                                          {40, "-40"},
-                                          {78, "78"},
-                                          {79, ".5"},
-                                          {80, "-8"}});
+  std::vector<std::string> read = netWorthFileValues({{0, "17"},
+                                                      {1, "500"},
+                                                      {25, "500"},
+                                                      {39, "3.25"},
+                                                      {40, "-40"},
+                                                      {78, "78"},
+                                                      {79, ".5"},
+                                                      {80, "-8"}});
   for (int k = 41; k <= 77; ++k) read[k] = "1.1";
-  folder.write("TWO", e2e::lines(read));
+  folder.write("TWO", fileLines(read));
   // File 2 read and reported (three pauses, no printer), then a new inventory saved as 1.
   const std::string keys =
       kStartRead + "2\r1994\rThe Smiths\rn\r   n\r" + "1 " + emptyScreens() + "y\r1\r";
   runProgram(kOrbek, folder, keys);
-  std::vector<std::string> saved =
-      fileOf({{0, "17"}, {39, "3.25"}, {40, "-40"}, {78, "78"}, {79, ".5"}, {80, "-8"}});
+  std::vector<std::string> saved = netWorthFileValues(
+      {{0, "17"}, {39, "3.25"}, {40, "-40"}, {78, "78"}, {79, ".5"}, {80, "-8"}});
   for (int k = 41; k <= 77; ++k) saved[k] = "1";
-  EXPECT_EQ(folder.read("ONE"), e2e::lines(saved));
-  EXPECT_EQ(folder.read("TWO"), e2e::lines(read));
+  EXPECT_EQ(folder.read("ONE"), fileLines(saved));
+  EXPECT_EQ(folder.read("TWO"), fileLines(read));
 }
 
 TEST(OrbekNetWorth, BadFileChoiceGetsReenterAndTheQuestionAgain) {
@@ -168,7 +168,7 @@ TEST(OrbekNetWorth, MissingOrShortFileEndsWithTheFailureReport) {
     std::string message;
   } const cases[] = {
       {"missing", "", "File not found in chooseNetWorthFile"},
-      {"short", e2e::lines(std::vector<std::string>(80, "1")),
+      {"short", fileLines(std::vector<std::string>(80, "1")),
        "Input past end of file in chooseNetWorthFile"},
   };
   for (const Case& test : cases) {
@@ -188,7 +188,7 @@ TEST(OrbekNetWorth, FailingSaveEndsWithTheReportAndLeavesNoTemporaryFile) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.dump.find("Path/File access error in saveNetWorthFile"), std::string::npos)
       << run.dump;
-  EXPECT_EQ(folder.names(), std::vector<std::string>{"ONE"});
+  EXPECT_EQ(folder.names(), std::set<std::string>{"ONE"});
 }
 
 TEST(OrbekNetWorth, ScreensOfTheRoadStandAtTheirRowsInTheirColours) {

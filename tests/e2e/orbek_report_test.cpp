@@ -5,11 +5,15 @@
 
 #include "tests/e2e/harness.hpp"
 #include "tests/orbek/report_lines.hpp"
+#include "tests/support/file_lines.hpp"
+#include "tests/support/padded_row.hpp"
 
 namespace {
 
 using e2e::runProgram;
-using e2e::ScratchFolder;
+using test_support::fileLines;
+using test_support::padded;
+using test_support::ScratchFolder;
 using namespace report_lines;
 
 const std::string kOrbek = ORBEK_PATH;
@@ -29,7 +33,7 @@ std::string householdFile() {
   values[25] = "13500.5";
   item(26, "5000", ".95");
   values[38] = "5000";
-  return e2e::lines(values);
+  return fileLines(values);
 }
 
 // Title, menu key 2, file 1, the year, the name, and no change of the factors.
@@ -43,28 +47,13 @@ TEST(OrbekReport, FirstPageOfTheReportOnTheScreen) {
   folder.write("ONE", householdFile());
   const e2e::Run run = runProgram(kOrbek, folder, kToReport);
   EXPECT_EQ(run.status, 2);
-  struct Line {
-    int row;
-    std::string text;
-  } const lines[] = {
-      {1, ""},
-      {2, "     FINANCIAL POSITION  -  Current/Projected  -  for:   SMITH"},
-      {3, ""},
-      {4, kYears},
-      {5, kAssets},
-      {6, kFactor},
-      {7, ""},
-      {8, kSavings},
-      {9, ""},
-      {10, kMoneyMarket},
-      {12, kCertificates},
-      {14, kSavingsBonds},
-      {22, zeroItem("Bonds and Preferred Stocks")},
-      {23, kPauseRow},
-      {24, ""},
-  };
-  for (const Line& line : lines) {
-    EXPECT_EQ(run.rows[line.row], screenRow(line.text)) << "row " << line.row;
+  std::vector<Row> lines = firstPageHead("SMITH");
+  lines.insert(lines.end(), {{14, kSavingsBonds},
+                             {22, zeroItem("Bonds and Preferred Stocks")},
+                             {23, kPauseRow},
+                             {24, ""}});
+  for (const Row& line : lines) {
+    EXPECT_EQ(run.rows[line.row], padded(line.text)) << "row " << line.row;
   }
   EXPECT_EQ(run.colorAt(8, 6), "71");
   EXPECT_EQ(run.colorAt(23, 24), "07");
@@ -79,18 +68,8 @@ TEST(OrbekReport, PrinterCopyAfterTheScreenPass) {
   // Back at the main menu.
   EXPECT_EQ(run.textAt(3, 23, "TALLOWAY MENU"), "TALLOWAY MENU");
 
-  std::vector<std::string> expected = {
-      "     FINANCIAL POSITION  -  Current/Projected  -  for:  SMITH",
-      "",
-      kYears,
-      kAssets,
-      kFactor,
-      "",
-      kSavings,
-      kMoneyMarket,
-      kCertificates,
-      kSavingsBonds,
-  };
+  std::vector<std::string> expected = printedHead("SMITH");
+  expected.push_back(kSavingsBonds);
   for (const char* label :
        {"Checking Accounts         ", "Insurance Cash Value      ", "Gold and Silver           ",
         "Bonds and Preferred Stocks", "Common Stocks             ", "Mutual Funds              ",

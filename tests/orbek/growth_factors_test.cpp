@@ -8,21 +8,23 @@
 #include <vector>
 
 #include "console/run_time_failure.hpp"
-#include "tests/orbek/scripted_console.hpp"
+#include "tests/orbek/net_worth_file.hpp"
+#include "tests/support/fake_console.hpp"
+#include "tests/support/file_lines.hpp"
+#include "tests/support/padded_row.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace {
 
 using namespace std::string_literals;
 using console::Color;
 using orbek::Step;
-using orbek::testing::fileLines;
-using orbek::testing::fileText;
-using orbek::testing::InScratchFolder;
 using orbek::testing::netWorthFileText;
-using orbek::testing::OutOfKeys;
-using orbek::testing::padded;
-using orbek::testing::ScriptedConsole;
-using orbek::testing::writeText;
+using test_support::ConsoleAfterMenu;
+using test_support::fileLines;
+using test_support::InScratchFolder;
+using test_support::OutOfKeys;
+using test_support::padded;
 
 const std::string kBlankRow(80, ' ');
 
@@ -34,7 +36,7 @@ struct FieldFixture {
     c.screen.locate(5, 1);
   }
   float enter() { return orbek::enterGrowthFactor(c.console, 5, 1.15f); }
-  ScriptedConsole c;
+  ConsoleAfterMenu c;
 };
 
 TEST(EnterGrowthFactor, TypedTextGivesTheNewFactorOrKeepsTheOld) {
@@ -153,7 +155,7 @@ TEST(EditGrowthFactors, PagesShowLabelsAndFactorsAtTheirRows) {
   };
   const int itemsBefore[] = {0, 8, 16, 24, 32};
   for (int page = 1; page <= 5; ++page) {
-    ScriptedConsole c(std::string(itemsBefore[page - 1], '\r'));
+    ConsoleAfterMenu c(std::string(itemsBefore[page - 1], '\r'));
     orbek::OrbekState state = readState(1);
     EXPECT_THROW(orbek::editGrowthFactors(c.console, state), OutOfKeys);
     EXPECT_EQ(c.screen.rowText(1), padded("     Enter New Value or Press Return to Accept"));
@@ -176,7 +178,7 @@ TEST(EditGrowthFactors, PagesShowLabelsAndFactorsAtTheirRows) {
 }
 
 TEST(EditGrowthFactors, ExactlyOneShowsAsOnePointZeroZero) {
-  ScriptedConsole c("");
+  ConsoleAfterMenu c("");
   orbek::OrbekState state = readState(1);
   EXPECT_THROW(orbek::editGrowthFactors(c.console, state), OutOfKeys);
   const std::string indent(27, ' ');
@@ -194,7 +196,7 @@ TEST(EditGrowthFactors, FirstPageClearsInTheColoursBeforeLaterPagesInGreenOnBlac
   } const cases[] = {{1, {7, 1}}, {2, {2, 0}}, {5, {2, 0}}};
   const int itemsBefore[] = {0, 8, 16, 24, 32};
   for (const Case& test : cases) {
-    ScriptedConsole c(std::string(itemsBefore[test.page - 1], '\r'));
+    ConsoleAfterMenu c(std::string(itemsBefore[test.page - 1], '\r'));
     orbek::OrbekState state = readState(1);
     EXPECT_THROW(orbek::editGrowthFactors(c.console, state), OutOfKeys);
     EXPECT_EQ(c.screen.cell(2, 1).color, test.cleared) << test.page;
@@ -207,7 +209,7 @@ TEST(EditGrowthFactors, FirstPageClearsInTheColoursBeforeLaterPagesInGreenOnBlac
 }
 
 TEST(EditGrowthFactors, SaveQuestionInGreenOnBlackAskedAgainAfterTwoEmptyLines) {
-  ScriptedConsole c(std::string(36, '\r') + "maybe\r");
+  ConsoleAfterMenu c(std::string(36, '\r') + "maybe\r");
   orbek::OrbekState state = readState(1);
   EXPECT_THROW(orbek::editGrowthFactors(c.console, state), OutOfKeys);
   const std::string question = "      Do you want to save the new G.F.'s (y/n)? ? ";
@@ -224,7 +226,7 @@ TEST(EditGrowthFactors, ChangesStayInMemoryAndAreSavedOnlyOnYes) {
   const std::string keys = "1.1\r" + std::string(34, '\r') + "-1\r";
   for (const std::string answer : {"n", "N", "y", "Y"}) {
     std::filesystem::remove("TWO");
-    ScriptedConsole c(keys + answer + "\r");
+    ConsoleAfterMenu c(keys + answer + "\r");
     orbek::OrbekState state = readState(2);
     EXPECT_EQ(orbek::editGrowthFactors(c.console, state), Step::FinancialPosition) << answer;
     EXPECT_EQ(state.netWorthInventory[41], 1.1f) << answer;
@@ -235,26 +237,26 @@ TEST(EditGrowthFactors, ChangesStayInMemoryAndAreSavedOnlyOnYes) {
     EXPECT_FALSE(std::filesystem::exists("ONE")) << answer;
     if (!saved) continue;
     // 1 plus one unit in the last place has the seven digits of 1.
-    EXPECT_EQ(fileText("TWO"), netWorthFileText({{0, ".5"},
-                                                 {1, "1000"},
-                                                 {39, "39.5"},
-                                                 {40, "40.5"},
-                                                 {41, "1.1"},
-                                                 {42, ".95"},
-                                                 {43, "-1"},
-                                                 {44, "1"},
-                                                 {65, "65.5"},
-                                                 {77, "-1"},
-                                                 {78, "78.5"},
-                                                 {79, "79.5"},
-                                                 {80, "80.5"}},
-                                                true));
+    EXPECT_EQ(folder.read("TWO"), netWorthFileText({{0, ".5"},
+                                                    {1, "1000"},
+                                                    {39, "39.5"},
+                                                    {40, "40.5"},
+                                                    {41, "1.1"},
+                                                    {42, ".95"},
+                                                    {43, "-1"},
+                                                    {44, "1"},
+                                                    {65, "65.5"},
+                                                    {77, "-1"},
+                                                    {78, "78.5"},
+                                                    {79, "79.5"},
+                                                    {80, "80.5"}},
+                                                   true));
   }
 }
 
 TEST(SaveGrowthFactors, WithoutACurrentFileAsksForOneAndKeepsIt) {
   InScratchFolder folder;
-  ScriptedConsole c("x\r2\r");
+  ConsoleAfterMenu c("x\r2\r");
   c.screen.setColor(2, 0);
   orbek::OrbekState state;
   state.netWorthInventory[1] = 500;
@@ -265,17 +267,17 @@ TEST(SaveGrowthFactors, WithoutACurrentFileAsksForOneAndKeepsIt) {
             padded(std::string(7, ' ') + "SAVE AS FILE NUMBER 1 or 2 ?  (1 / 2) ? 2"));
   EXPECT_EQ(c.screen.rowText(10), padded("         (1)  Your Standard NW File"));
   EXPECT_EQ(c.screen.rowText(11), padded("         (2)  Alternate NW File"));
-  EXPECT_EQ(fileText("TWO"), netWorthFileText({{1, "500"}}));
+  EXPECT_EQ(folder.read("TWO"), netWorthFileText({{1, "500"}}));
   EXPECT_FALSE(std::filesystem::exists("ONE"));
 
   // A later save in the run goes to the same file without asking.
   state.netWorthInventory[1] = 600;
   orbek::saveGrowthFactors(c.console, state);
-  EXPECT_EQ(fileText("TWO"), netWorthFileText({{1, "600"}}));
+  EXPECT_EQ(folder.read("TWO"), netWorthFileText({{1, "600"}}));
 }
 
 TEST(ChooseNetWorthFile, OtherAnswersGetReenterAndTheQuestionAgain) {
-  ScriptedConsole c("3\rone\r");
+  ConsoleAfterMenu c("3\rone\r");
   orbek::OrbekState state;
   EXPECT_THROW(orbek::chooseNetWorthFile(c.console, state), OutOfKeys);
   const std::string question = "PRINT 'NET WORTH' FILE NUMBER 1 or 2  ? ";
@@ -291,17 +293,17 @@ TEST(ChooseNetWorthFile, OtherAnswersGetReenterAndTheQuestionAgain) {
 
 TEST(ChooseNetWorthFile, ReadsAllValuesOfTheChosenFile) {
   InScratchFolder folder;
-  writeText("TWO", netWorthFileText({{0, "-3.5"},
-                                     {1, "125000"},
-                                     {2, "12abc"},
-                                     {3, "  7"},
-                                     {4, "cash"},
-                                     {25, "1.234568E+07"},
-                                     {41, "1.05"},
-                                     {42, ".95"},
-                                     {80, "80"}}));
-  writeText("ONE", netWorthFileText({}, true));
-  ScriptedConsole c(" 2\r");
+  folder.write("TWO", netWorthFileText({{0, "-3.5"},
+                                        {1, "125000"},
+                                        {2, "12abc"},
+                                        {3, "  7"},
+                                        {4, "cash"},
+                                        {25, "1.234568E+07"},
+                                        {41, "1.05"},
+                                        {42, ".95"},
+                                        {80, "80"}}));
+  folder.write("ONE", netWorthFileText({}, true));
+  ConsoleAfterMenu c(" 2\r");
   orbek::OrbekState state;
   state.netWorthInventory.fill(9);
   EXPECT_EQ(orbek::chooseNetWorthFile(c.console, state), Step::StartProjection);
@@ -328,8 +330,8 @@ TEST(ChooseNetWorthFile, MissingOrShortFileIsARunTimeFailure) {
                      {"empty", 0, "Input past end of file"}};
   for (const Case& test : cases) {
     InScratchFolder folder;
-    if (test.lines >= 0) writeText("ONE", fileLines(std::vector<std::string>(test.lines, "5")));
-    ScriptedConsole c("1\r");
+    if (test.lines >= 0) folder.write("ONE", fileLines(std::vector<std::string>(test.lines, "5")));
+    ConsoleAfterMenu c("1\r");
     orbek::OrbekState state;
     try {
       orbek::chooseNetWorthFile(c.console, state);
@@ -341,7 +343,7 @@ TEST(ChooseNetWorthFile, MissingOrShortFileIsARunTimeFailure) {
 }
 
 TEST(StartProjection, AsksYearAndNameUnderTheExplanation) {
-  ScriptedConsole c("1994\rThe Smiths\r");
+  ConsoleAfterMenu c("1994\rThe Smiths\r");
   orbek::OrbekState state;
   EXPECT_THROW(orbek::startProjection(c.console, state), OutOfKeys);
   EXPECT_EQ(state.currentYear, 1994.0f);
@@ -388,14 +390,14 @@ TEST(StartProjection, AnswerLeadsToTheEditPagesOrTheReport) {
                      {"N", Step::FinancialPosition},
                      {"yes\r\rn", Step::FinancialPosition}};
   for (const Case& test : cases) {
-    ScriptedConsole c("1994\rThe Smiths\r" + test.answers + "\r");
+    ConsoleAfterMenu c("1994\rThe Smiths\r" + test.answers + "\r");
     orbek::OrbekState state;
     EXPECT_EQ(orbek::startProjection(c.console, state), test.next) << test.answers;
   }
 }
 
 TEST(StartProjection, OtherAnswersAskAgainTwoLinesLowerAndScroll) {
-  ScriptedConsole c("1994\rThe Smiths\rmaybe\r");
+  ConsoleAfterMenu c("1994\rThe Smiths\rmaybe\r");
   orbek::OrbekState state;
   EXPECT_THROW(orbek::startProjection(c.console, state), OutOfKeys);
   const std::string question = "      Do you want to change the G.F.'s (y/n)? ? ";

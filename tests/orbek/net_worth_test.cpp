@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/orbek/scripted_console.hpp"
+#include "tests/orbek/net_worth_file.hpp"
+#include "tests/support/fake_console.hpp"
+#include "tests/support/padded_row.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace {
 
-using orbek::testing::fileText;
-using orbek::testing::InScratchFolder;
 using orbek::testing::netWorthFileText;
-using orbek::testing::OutOfKeys;
-using orbek::testing::padded;
-using orbek::testing::ScriptedConsole;
-using orbek::testing::writeText;
+using test_support::ConsoleAfterMenu;
+using test_support::InScratchFolder;
+using test_support::OutOfKeys;
+using test_support::padded;
 
 constexpr int kItemsPerScreen[] = {7, 8, 9, 7, 5};
 
@@ -33,12 +34,12 @@ std::string acceptEmptyScreens(int screens) {
 
 // Runs the routine with the script until the keys run out, where the screen shows the state.
 template <typename Routine>
-void runUntilOutOfKeys(ScriptedConsole& c, orbek::OrbekState& state, Routine routine) {
+void runUntilOutOfKeys(ConsoleAfterMenu& c, orbek::OrbekState& state, Routine routine) {
   EXPECT_THROW(routine(c.console, state), OutOfKeys);
 }
 
 TEST(EnterNetWorth, StartScreenWaitsForTheSpaceBarInReverse) {
-  ScriptedConsole c("x\r");
+  ConsoleAfterMenu c("x\r");
   orbek::OrbekState state;
   runUntilOutOfKeys(c, state, orbek::enterNetWorth);
   const std::string start = "PRESS SPACE BAR TO START 'NET WORTH INVENTORY'";
@@ -99,7 +100,7 @@ TEST(EnterNetWorth, EveryPromptAndQuestionStandsAtItsRow) {
                        {"LIABILITIES", 20},
                        {"", 13}};
   for (int s = 1; s <= 5; ++s) {
-    ScriptedConsole c(" " + acceptEmptyScreens(s - 1) + enters(kItemsPerScreen[s - 1]));
+    ConsoleAfterMenu c(" " + acceptEmptyScreens(s - 1) + enters(kItemsPerScreen[s - 1]));
     orbek::OrbekState state;
     runUntilOutOfKeys(c, state, orbek::enterNetWorth);
     const Screen& screen = screens[s - 1];
@@ -124,7 +125,7 @@ TEST(EnterNetWorth, EveryPromptAndQuestionStandsAtItsRow) {
 }
 
 TEST(EnterNetWorth, AnotherAnswerAsksAgainAfterOneEmptyLine) {
-  ScriptedConsole c(" " + acceptEmptyScreens(4) + enters(5) + "no\r");
+  ConsoleAfterMenu c(" " + acceptEmptyScreens(4) + enters(5) + "no\r");
   orbek::OrbekState state;
   runUntilOutOfKeys(c, state, orbek::enterNetWorth);
   const std::string question = "     ARE ABOVE DATA CORRECT (RETURN/N)?";
@@ -156,7 +157,7 @@ TEST(EnterNetWorth, RedoRepeatsOnlyThatScreenAndAsksEveryItemAgain) {
   const std::string screen3Redo = "n\r160\r\r180\r190\r200\r210\r220\r230\r\r\r";
   std::string keys = " " + numberedScreens(1, 2);
   keys += "16\r17\r18\r19\r20\r21\r22\r23\r24\r" + screen3Redo + numberedScreens(4, 5) + "n\r";
-  ScriptedConsole c(keys);
+  ConsoleAfterMenu c(keys);
   orbek::OrbekState state;
   EXPECT_EQ(orbek::enterNetWorth(c.console, state), orbek::Step::SaveNetWorthFile);
   EXPECT_EQ(orbek::saveNetWorthFile(c.console, state), orbek::Step::StartProjection);
@@ -177,16 +178,16 @@ TEST(EnterNetWorth, ItemOneResetsEveryGrowthFactorAndLeavesUnusedValues) {
   for (int k = 41; k <= 77; ++k) inventory[k] = 1.3f;
   for (int k : {0, 39, 40, 78, 79, 80}) inventory[k] = float(k) + 0.5f;
 
-  ScriptedConsole beforeItemOne(" ");
+  ConsoleAfterMenu beforeItemOne(" ");
   runUntilOutOfKeys(beforeItemOne, state, orbek::enterNetWorth);
   EXPECT_EQ(inventory[41], 1.3f);
 
-  ScriptedConsole afterItemOne(" 5\r");
+  ConsoleAfterMenu afterItemOne(" 5\r");
   runUntilOutOfKeys(afterItemOne, state, orbek::enterNetWorth);
   for (int k = 41; k <= 77; ++k) EXPECT_EQ(inventory[k], 1.0f) << k;
 
   for (int k = 41; k <= 77; ++k) inventory[k] = 1.3f;
-  ScriptedConsole redoScreenOne(" 5\r" + enters(6) + "n\r" + enters(7));
+  ConsoleAfterMenu redoScreenOne(" 5\r" + enters(6) + "n\r" + enters(7));
   runUntilOutOfKeys(redoScreenOne, state, orbek::enterNetWorth);
   EXPECT_EQ(inventory[1], 0.0f);
   for (int k = 41; k <= 77; ++k) EXPECT_EQ(inventory[k], 1.0f) << k;
@@ -222,7 +223,7 @@ TEST(FormTotals, RunningSumsRoundToSinglePrecisionInIndexOrder) {
 
 TEST(SaveNetWorthFile, OtherAnswersShowTheQuestionScreenAgain) {
   InScratchFolder folder;
-  ScriptedConsole c("yes\r");
+  ConsoleAfterMenu c("yes\r");
   orbek::OrbekState state;
   runUntilOutOfKeys(c, state, orbek::saveNetWorthFile);
   const std::string question = "DO YOU WANT TO SAVE THIS 'NET WORTH' FILE ON DISK (y/n) ? ";
@@ -237,7 +238,7 @@ TEST(SaveNetWorthFile, OtherAnswersShowTheQuestionScreenAgain) {
 TEST(SaveNetWorthFile, NoSavesNothing) {
   InScratchFolder folder;
   for (const char* no : {"n\r", "N\r", "  n\r"}) {
-    ScriptedConsole c(no);
+    ConsoleAfterMenu c(no);
     orbek::OrbekState state;
     EXPECT_EQ(orbek::saveNetWorthFile(c.console, state), orbek::Step::StartProjection);
     EXPECT_EQ(state.currentNetWorthFile, 0);
@@ -248,7 +249,7 @@ TEST(SaveNetWorthFile, NoSavesNothing) {
 
 TEST(SaveNetWorthFile, FileChoiceIsAskedAgainUntilOneOrTwo) {
   InScratchFolder folder;
-  ScriptedConsole c("y\r3\r");
+  ConsoleAfterMenu c("y\r3\r");
   orbek::OrbekState state;
   runUntilOutOfKeys(c, state, orbek::saveNetWorthFile);
   const std::string choice = "SAVE AS FILE NUMBER 1 or 2 ?  (1 / 2) ? ";
@@ -262,8 +263,8 @@ TEST(SaveNetWorthFile, FileChoiceIsAskedAgainUntilOneOrTwo) {
 
 TEST(SaveNetWorthFile, WritesAllValuesToTheChosenFileOnly) {
   InScratchFolder folder;
-  writeText("ONE", "old\r\n");
-  ScriptedConsole c("Y\r3\r2\r");
+  folder.write("ONE", "old\r\n");
+  ConsoleAfterMenu c("Y\r3\r2\r");
   orbek::OrbekState state;
   state.netWorthInventory[0] = 7;
   state.netWorthInventory[1] = 125000;
@@ -273,20 +274,20 @@ TEST(SaveNetWorthFile, WritesAllValuesToTheChosenFileOnly) {
   EXPECT_EQ(orbek::saveNetWorthFile(c.console, state), orbek::Step::StartProjection);
   EXPECT_EQ(c.textAt(14, 10, "SAVING 'NET WORTH' DATA ON DISK"), "SAVING 'NET WORTH' DATA ON DISK");
   EXPECT_EQ(state.currentNetWorthFile, 2);
-  EXPECT_EQ(fileText("TWO"),
+  EXPECT_EQ(folder.read("TWO"),
             netWorthFileText({{0, "7"}, {1, "125000"}, {41, "1.05"}, {66, ".95"}, {80, "-.5"}}));
-  EXPECT_EQ(fileText("ONE"), "old\r\n");
+  EXPECT_EQ(folder.read("ONE"), "old\r\n");
 }
 
 TEST(SaveNetWorthFile, EntryKeepsTheUnusedValuesOfAReadFile) {
   InScratchFolder folder;
   orbek::OrbekState state;
   for (int k : {0, 39, 40, 78, 79, 80}) state.netWorthInventory[k] = float(k) + 0.25f;
-  ScriptedConsole c(" " + acceptEmptyScreens(5) + "y\r1\r");
+  ConsoleAfterMenu c(" " + acceptEmptyScreens(5) + "y\r1\r");
   EXPECT_EQ(orbek::enterNetWorth(c.console, state), orbek::Step::SaveNetWorthFile);
   EXPECT_EQ(orbek::saveNetWorthFile(c.console, state), orbek::Step::StartProjection);
   EXPECT_EQ(
-      fileText("ONE"),
+      folder.read("ONE"),
       netWorthFileText(
           {{0, ".25"}, {39, "39.25"}, {40, "40.25"}, {78, "78.25"}, {79, "79.25"}, {80, "80.25"}},
           true));

@@ -7,54 +7,23 @@
 #include <vector>
 
 #include "tests/orbek/report_lines.hpp"
-#include "tests/orbek/scripted_console.hpp"
+#include "tests/support/fake_console.hpp"
+#include "tests/support/file_lines.hpp"
+#include "tests/support/padded_row.hpp"
 
 namespace {
 
 using orbek::Destination;
 using orbek::Step;
+using test_support::fileLines;
+using test_support::MemorySink;
+using test_support::padded;
 using namespace report_lines;
-
-class MemorySink : public console::PrinterSink {
- public:
-  void write(std::string_view bytes) override { this->bytes += bytes; }
-  std::string bytes;
-};
 
 // Keeps a copy of the screen at every key wait, so that each page of the report can be read
 // as it stood when the program paused on it.
-class SnapshotKeyboard : public console::Keyboard {
- public:
-  SnapshotKeyboard(std::string_view script, const console::Screen& screen)
-      : keys_(script), screen_(screen) {}
-
-  std::string pollKey() override { return keys_.pollKey(); }
-  std::string waitKey() override {
-    screens.push_back(screen_);
-    return keys_.waitKey();
-  }
-  void beep() override {}
-  void pauseAndDiscard() override {}
-
-  std::vector<console::Screen> screens;
-
- private:
-  orbek::testing::ScriptedKeyboard keys_;
-  const console::Screen& screen_;
-};
-
-struct ReportRun {
-  // The main menu leaves white on blue in force.
-  explicit ReportRun(std::string_view keys) : keyboard(keys, screen) {
-    screen.setColor(7, 1);
-    screen.clear();
-  }
-
-  console::Screen screen;
-  SnapshotKeyboard keyboard;
-  MemorySink sink;
-  console::Printer printer{sink};
-  console::Console console{screen, keyboard, printer, "printFinancialPosition"};
+struct ReportRun : test_support::ConsoleAfterMenu {
+  explicit ReportRun(std::string_view keys) : ConsoleAfterMenu(keys) { keyboard.watch(screen); }
 };
 
 void setItem(orbek::OrbekState& state, int item, float amount, float growthFactor) {
@@ -86,15 +55,10 @@ const std::string kCreditCards =
     "     Credit Card Accounts        1          800      800      800       800 ";
 const std::string kNetWorth =
     "            Net Worth                      9700    10723    14431     25898 ";
-struct Row {
-  int row;
-  std::string text;
-};
-
 void expectRows(const console::Screen& screen, const std::vector<Row>& rows,
                 const std::string& page) {
   for (const Row& r : rows) {
-    EXPECT_EQ(screen.rowText(r.row), screenRow(r.text)) << page << ", row " << r.row;
+    EXPECT_EQ(screen.rowText(r.row), padded(r.text)) << page << ", row " << r.row;
   }
 }
 
@@ -105,28 +69,17 @@ TEST(PositionReport, ScreenPagesStandAtTheirRowsWithThePausesBetween) {
   ASSERT_EQ(run.keyboard.screens.size(), 5u);
 
   const console::Screen& first = run.keyboard.screens[0];
-  expectRows(first,
-             {{1, ""},
-              {2, "     FINANCIAL POSITION  -  Current/Projected  -  for:   JONES"},
-              {3, ""},
-              {4, kYears},
-              {5, kAssets},
-              {6, kFactor},
-              {7, ""},
-              {8, kSavings},
-              {9, ""},
-              {10, kMoneyMarket},
-              {12, kCertificates},
-              {14, zeroItem("Savings Bonds             ")},
-              {16, zeroItem("Checking Accounts         ")},
-              {18, zeroItem("Insurance Cash Value      ")},
-              {20, zeroItem("Gold and Silver           ")},
-              {21, ""},
-              {22, zeroItem("Bonds and Preferred Stocks")},
-              {23, kPauseRow},
-              {24, ""},
-              {25, ""}},
-             "first page");
+  std::vector<Row> firstRows = firstPageHead("JONES");
+  firstRows.insert(firstRows.end(), {{14, zeroItem("Savings Bonds             ")},
+                                     {16, zeroItem("Checking Accounts         ")},
+                                     {18, zeroItem("Insurance Cash Value      ")},
+                                     {20, zeroItem("Gold and Silver           ")},
+                                     {21, ""},
+                                     {22, zeroItem("Bonds and Preferred Stocks")},
+                                     {23, kPauseRow},
+                                     {24, ""},
+                                     {25, ""}});
+  expectRows(first, firstRows, "first page");
   // The report keeps the colours it found; the pause is black on white.
   EXPECT_EQ(first.cell(8, 6).color, (console::Color{7, 1}));
   EXPECT_EQ(first.cell(23, 24).color, (console::Color{0, 7}));
@@ -192,7 +145,7 @@ TEST(PositionReport, PausesWaitForTheSpaceBarOnly) {
   EXPECT_EQ(orbek::printFinancialPosition(run.console, household()), Step::MainMenu);
   // Four keys discarded on the first page, then the three pauses and the answer.
   EXPECT_EQ(run.keyboard.screens.size(), 9u);
-  EXPECT_EQ(run.keyboard.screens[5].rowText(2), screenRow(zeroItem("Bonds and Preferred Stocks")));
+  EXPECT_EQ(run.keyboard.screens[5].rowText(2), padded(zeroItem("Bonds and Preferred Stocks")));
 }
 
 TEST(PositionReport, OtherAnswersAskAgainAtTheSamePlace) {
@@ -205,78 +158,66 @@ TEST(PositionReport, OtherAnswersAskAgainAtTheSamePlace) {
   for (std::size_t asked : {7u, 8u}) {
     EXPECT_EQ(screens[asked].row(), 23) << asked;
     EXPECT_EQ(screens[asked].column(), 44) << asked;
-    EXPECT_EQ(screens[asked].rowText(21), screenRow(kNetWorth)) << asked;
+    EXPECT_EQ(screens[asked].rowText(21), padded(kNetWorth)) << asked;
   }
   EXPECT_EQ(run.sink.bytes, "");
-}
-
-std::string crlfLines(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
 }
 
 TEST(PositionReport, PrintedReportIsFiftyOneLinesAndTheFormFeed) {
   for (const std::string answer : {"y", "Y"}) {
     ReportRun run("   " + answer + "\r");
     EXPECT_EQ(orbek::printFinancialPosition(run.console, household()), Step::MainMenu) << answer;
-    const std::vector<std::string> expected = {
-        "     FINANCIAL POSITION  -  Current/Projected  -  for:  JONES",
-        "",
-        kYears,
-        kAssets,
-        kFactor,
-        "",
-        kSavings,
-        kMoneyMarket,
-        kCertificates,
-        zeroItem("Savings Bonds             "),
-        zeroItem("Checking Accounts         "),
-        zeroItem("Insurance Cash Value      "),
-        zeroItem("Gold and Silver           "),
-        zeroItem("Bonds and Preferred Stocks"),
-        kCommonStocks,
-        zeroItem("Mutual Funds              "),
-        zeroItem("Options                   "),
-        zeroItem("Limited Partnerships      "),
-        zeroItem("IRAs and Keoghs           "),
-        zeroItem("Vested Pension Benefits   "),
-        zeroItem("Annuities                 "),
-        zeroItem("Personal Residence(s)     "),
-        zeroItem("Investment Real Estate    "),
-        zeroItem("Household Effects         "),
-        zeroItem("Automobiles               "),
-        zeroItem("Boats                     "),
-        zeroItem("Jewelry and Furs          "),
-        zeroItem("Collectibles              "),
-        zeroItem("Hobby Equipment           "),
-        zeroItem("Other Assets              "),
-        "",
-        // The stored 15501.5 gives the current figure; the projections add the items.
-        "            Total Assets                  15501    16272    19303     29691 ",
-        "",
-        "        Liabilities",
-        "",
-        kMortgages,
-        zeroItem("Bank Loans                "),
-        zeroItem("Insurance Loans           "),
-        zeroItem("Stock Margin Loans        "),
-        kCreditCards,
-        zeroItem("Charge Accounts           "),
-        zeroItem("Income Tax Liabilities    "),
-        zeroItem("Property Taxes (Annual)   "),
-        zeroItem("Liability Judgement       "),
-        zeroItem("Child Support (Annual)    "),
-        zeroItem("Alimony                   "),
-        zeroItem("Other Liabilities         "),
-        "",
-        "            Total Liabilities              5800     5549     4872      3793 ",
-        "",
-        kNetWorth,
-        "\f",
-    };
+    std::vector<std::string> expected = printedHead("JONES");
+    expected.insert(
+        expected.end(),
+        {
+            zeroItem("Savings Bonds             "),
+            zeroItem("Checking Accounts         "),
+            zeroItem("Insurance Cash Value      "),
+            zeroItem("Gold and Silver           "),
+            zeroItem("Bonds and Preferred Stocks"),
+            kCommonStocks,
+            zeroItem("Mutual Funds              "),
+            zeroItem("Options                   "),
+            zeroItem("Limited Partnerships      "),
+            zeroItem("IRAs and Keoghs           "),
+            zeroItem("Vested Pension Benefits   "),
+            zeroItem("Annuities                 "),
+            zeroItem("Personal Residence(s)     "),
+            zeroItem("Investment Real Estate    "),
+            zeroItem("Household Effects         "),
+            zeroItem("Automobiles               "),
+            zeroItem("Boats                     "),
+            zeroItem("Jewelry and Furs          "),
+            zeroItem("Collectibles              "),
+            zeroItem("Hobby Equipment           "),
+            zeroItem("Other Assets              "),
+            "",
+            // The stored 15501.5 gives the current figure; the projections add the items.
+            "            Total Assets                  15501    16272    19303     29691 ",
+            "",
+            "        Liabilities",
+            "",
+            kMortgages,
+            zeroItem("Bank Loans                "),
+            zeroItem("Insurance Loans           "),
+            zeroItem("Stock Margin Loans        "),
+            kCreditCards,
+            zeroItem("Charge Accounts           "),
+            zeroItem("Income Tax Liabilities    "),
+            zeroItem("Property Taxes (Annual)   "),
+            zeroItem("Liability Judgement       "),
+            zeroItem("Child Support (Annual)    "),
+            zeroItem("Alimony                   "),
+            zeroItem("Other Liabilities         "),
+            "",
+            "            Total Liabilities              5800     5549     4872      3793 ",
+            "",
+            kNetWorth,
+            "\f",
+        });
     ASSERT_EQ(expected.size(), 52u);
-    EXPECT_EQ(run.sink.bytes, crlfLines(expected)) << answer;
+    EXPECT_EQ(run.sink.bytes, fileLines(expected)) << answer;
     // The screen stays empty during the printer pass.
     for (int row = 1; row <= 25; ++row) {
       EXPECT_EQ(run.screen.rowText(row), std::string(80, ' ')) << answer << ", row " << row;
@@ -314,7 +255,7 @@ TEST(PositionReport, NegativeNetWorthTakesTheOneDigitPad) {
   EXPECT_EQ(lines[52], "\f");
   const console::Screen& last = run.keyboard.screens[3];
   EXPECT_EQ(last.rowText(20), netWorth);
-  EXPECT_EQ(last.rowText(21), screenRow(carriedOver));
+  EXPECT_EQ(last.rowText(21), padded(carriedOver));
 }
 
 TEST(PositionReport, ItemLineColumnsLineUpWhateverTheFactor) {

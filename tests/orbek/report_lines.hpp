@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Lines of the financial position report for the year 1993, as the unit and the end-to-end
 // tests expect them.
@@ -29,9 +30,38 @@ inline std::string zeroItem(std::string_view label) {
   return "     " + std::string(label) + "  1            0        0        0         0 ";
 }
 
-// A screen row: the text from column 1 and blanks after it.
-inline std::string screenRow(std::string_view text) {
-  return std::string(text) + std::string(80 - text.size(), ' ');
+struct Row {
+  int row;
+  std::string text;
+};
+
+// Rows 1 to 12 of the first screen page of a household whose first three items are the ones
+// above.
+inline std::vector<Row> firstPageHead(std::string_view name) {
+  return {{1, ""},
+          {2, "     FINANCIAL POSITION  -  Current/Projected  -  for:   " + std::string(name)},
+          {3, ""},
+          {4, kYears},
+          {5, kAssets},
+          {6, kFactor},
+          {7, ""},
+          {8, kSavings},
+          {9, ""},
+          {10, kMoneyMarket},
+          {12, kCertificates}};
+}
+
+// The first nine lines of the same report on the printer.
+inline std::vector<std::string> printedHead(std::string_view name) {
+  return {"     FINANCIAL POSITION  -  Current/Projected  -  for:  " + std::string(name),
+          "",
+          kYears,
+          kAssets,
+          kFactor,
+          "",
+          kSavings,
+          kMoneyMarket,
+          kCertificates};
 }
 
 }  // namespace report_lines
