@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
+
+#include "tests/support/failure_of.hpp"
 
 namespace console {
 namespace {
@@ -60,6 +63,15 @@ TEST(NumberText, SignCharacterDigitsAndTrailingBlank) {
   for (const Case& c : cases) {
     EXPECT_EQ(numberToText(c.value), c.text) << "value " << c.value;
     EXPECT_EQ(formatNumber(c.value), std::string(c.text) + " ") << "value " << c.value;
+  }
+}
+
+// A value beyond the single-precision range has no text; asking for one is an overflow.
+TEST(NumberText, InfiniteAndUndefinedValuesOverflow) {
+  for (float value :
+       {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+        std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_EQ(test_support::failureOf([value] { numberToText(value); }), "Overflow") << value;
   }
 }
 
