@@ -1,5 +1,8 @@
 #include "orbek/program.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "orbek/frame.hpp"
 #include "orbek/growth_factors.hpp"
 #include "orbek/net_worth.hpp"
@@ -7,67 +10,55 @@
 
 namespace orbek {
 
+namespace {
+
+using console::Console;
+
+struct Routine {
+  Step step;
+  std::string_view name;
+  Step (*run)(Console&, OrbekState&);
+};
+
+// The flow of the program in one place: each routine names the one that follows it.
+constexpr std::array<Routine, 11> kRoutines{{
+    {Step::TitleScreen, "showTitleScreen",
+     [](Console& console, OrbekState&) { return showTitleScreen(console); }},
+    {Step::MainMenu, "mainMenu", [](Console& console, OrbekState&) { return mainMenu(console); }},
+    {Step::ProgramDescription, "showProgramDescription",
+     [](Console& console, OrbekState&) { return showProgramDescription(console); }},
+    {Step::ProgramInformation, "showProgramInformation",
+     [](Console& console, OrbekState&) { return showProgramInformation(console); }},
+    {Step::LeaveProgram, "leaveProgram",
+     [](Console& console, OrbekState&) { return leaveProgram(console); }},
+    {Step::EnterNetWorth, "enterNetWorth", enterNetWorth},
+    {Step::SaveNetWorthFile, "saveNetWorthFile", saveNetWorthFile},
+    {Step::ChooseNetWorthFile, "chooseNetWorthFile", chooseNetWorthFile},
+    {Step::StartProjection, "startProjection", startProjection},
+    {Step::EditGrowthFactors, "editGrowthFactors", editGrowthFactors},
+    {Step::FinancialPosition, "printFinancialPosition",
+     [](Console& console, OrbekState& state) { return printFinancialPosition(console, state); }},
+}};
+
+const Routine* routineOf(Step step) {
+  const auto found = std::find_if(kRoutines.begin(), kRoutines.end(),
+                                  [step](const Routine& routine) { return routine.step == step; });
+  return found == kRoutines.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
 std::string_view stepName(Step step) {
-  switch (step) {
-    case Step::TitleScreen:
-      return "showTitleScreen";
-    case Step::MainMenu:
-      return "mainMenu";
-    case Step::ProgramDescription:
-      return "showProgramDescription";
-    case Step::ProgramInformation:
-      return "showProgramInformation";
-    case Step::LeaveProgram:
-      return "leaveProgram";
-    case Step::EnterNetWorth:
-      return "enterNetWorth";
-    case Step::SaveNetWorthFile:
-      return "saveNetWorthFile";
-    case Step::ChooseNetWorthFile:
-      return "chooseNetWorthFile";
-    case Step::StartProjection:
-      return "startProjection";
-    case Step::EditGrowthFactors:
-      return "editGrowthFactors";
-    case Step::FinancialPosition:
-      return "printFinancialPosition";
-    case Step::Done:
-      break;
-  }
-  return "ORBEK";
+  const Routine* routine = routineOf(step);
+  return routine ? routine->name : "ORBEK";
 }
 
-Step runStep(Step step, console::Console& console, OrbekState& state) {
-  switch (step) {
-    case Step::TitleScreen:
-      return showTitleScreen(console);
-    case Step::MainMenu:
-      return mainMenu(console);
-    case Step::ProgramDescription:
-      return showProgramDescription(console);
-    case Step::ProgramInformation:
-      return showProgramInformation(console);
-    case Step::LeaveProgram:
-      return leaveProgram(console);
-    case Step::EnterNetWorth:
-      return enterNetWorth(console, state);
-    case Step::SaveNetWorthFile:
-      return saveNetWorthFile(console, state);
-    case Step::ChooseNetWorthFile:
-      return chooseNetWorthFile(console, state);
-    case Step::StartProjection:
-      return startProjection(console, state);
-    case Step::EditGrowthFactors:
-      return editGrowthFactors(console, state);
-    case Step::FinancialPosition:
-      return printFinancialPosition(console, state);
-    case Step::Done:
-      break;
-  }
-  return Step::Done;
+Step runStep(Step step, Console& console, OrbekState& state) {
+  const Routine* routine = routineOf(step);
+  return routine ? routine->run(console, state) : Step::Done;
 }
 
-void runOrbek(console::Console& console) {
+void runOrbek(Console& console) {
   OrbekState state;
   for (Step step = Step::TitleScreen; step != Step::Done;) {
     console.location = stepName(step);
