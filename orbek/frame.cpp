@@ -12,14 +12,11 @@ using console::Console;
 
 constexpr console::Color kWorking{7, 1};
 constexpr const char* kSpaceBar = "PRESS SPACE BAR TO CONTINUE";
+// The information pages print their prompt at the cursor, in the working colours.
+constexpr const char* kInformationSpaceBar = "        PRESS SPACE BAR TO CONTINUE";
 
 void printLines(Console& console, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) console.screen.printText(line, true);
-}
-
-void waitForSpace(Console& console) {
-  while (console.keyboard.waitKey() != " ") {
-  }
 }
 
 struct MenuLine {
@@ -117,9 +114,8 @@ Step showProgramInformation(Console& console) {
                        "  your own personal files.", "",
                        "  The programs you are now running, on ORBEK, deal with pre-zovoda-",
                        "  ment planning.  Post-zovodament planning programs are found in",
-                       "  ZOVODA.  To access these, exit to DOS and type ZOVODA.", "", "", "",
-                       "        PRESS SPACE BAR TO CONTINUE"});
-  waitForSpace(console);
+                       "  ZOVODA.  To access these, exit to DOS and type ZOVODA.", "", "", ""});
+  console::waitForSpaceBar(console, std::nullopt, kInformationSpaceBar, false, std::nullopt);
   console.screen.clear();
   console.screen.printLineAt(2, 8, "PROGRAM INFORMATION (Continued)");
   printLines(console,
@@ -129,9 +125,8 @@ Step showProgramInformation(Console& console) {
               "  leads (after recalling the personal zovodament file) to another",
               "  menu with a collection of programs geared to asset management --",
               "  primarily for your zovodament years.",
-              "  Do not use commas when entering numerical data.", "", "",
-              "        PRESS SPACE BAR TO CONTINUE"});
-  waitForSpace(console);
+              "  Do not use commas when entering numerical data.", "", ""});
+  console::waitForSpaceBar(console, std::nullopt, kInformationSpaceBar, false, std::nullopt);
   return Step::MainMenu;
 }
 
