@@ -1,5 +1,6 @@
 #include "tests/e2e/harness.hpp"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -16,6 +17,13 @@ std::string Run::at(int row, int column, std::size_t length) const {
 
 std::string Run::colorAt(int row, int column) const {
   return colors.at(row).substr(2 * (column - 1), 2);
+}
+
+void expectTexts(const Run& run, std::initializer_list<PlacedText> texts) {
+  for (const PlacedText& placed : texts) {
+    EXPECT_EQ(run.textAt(placed.row, placed.column, placed.text), placed.text)
+        << "row " << placed.row << ", column " << placed.column;
+  }
 }
 
 namespace {

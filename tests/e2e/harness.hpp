@@ -26,6 +26,15 @@ struct Run {
   std::string colorAt(int row, int column) const;
 };
 
+// A text expected at a row and column of the final screen.
+struct PlacedText {
+  int row;
+  int column;
+  std::string text;
+};
+// Checks each text at its place, naming the text that is not there.
+void expectTexts(const Run& run, std::initializer_list<PlacedText> texts);
+
 // Runs the program (a path, usually ORBEK_PATH) in the folder with the keys as standard input.
 Run runProgram(const std::string& program, const test_support::ScratchFolder& folder,
                const std::string& keys, const std::map<std::string, std::string>& environment = {});

@@ -15,16 +15,10 @@ TEST(OrbekFrame, TitleScreenTextsStandOnBlueOverBlack) {
   ScratchFolder folder;
   const e2e::Run run = runProgram(kOrbek, folder, "");
   EXPECT_EQ(run.status, 2);
-  struct Line {
-    int row, column;
-    std::string text;
-  } const lines[] = {{7, 25, "TALLOWAY"},
-                     {9, 31, "FOR THE IBM PC"},
-                     {15, 32, "Version 3.1"},
-                     {18, 24, "PRESS SPACE BAR TO CONTINUE"}};
-  for (const Line& line : lines) {
-    EXPECT_EQ(run.at(line.row, line.column, line.text.size()), line.text) << line.text;
-  }
+  e2e::expectTexts(run, {{7, 25, "TALLOWAY"},
+                         {9, 31, "FOR THE IBM PC"},
+                         {15, 32, "Version 3.1"},
+                         {18, 24, "PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_NE(run.at(10, 28, 10), std::string(10, ' '));
   EXPECT_NE(run.at(12, 28, 10), std::string(10, ' '));
   EXPECT_NE(run.at(13, 21, 10), std::string(10, ' '));
@@ -40,7 +34,7 @@ TEST(OrbekFrame, MenuIgnoresKeysOutsideItsTable) {
   ScratchFolder folder;
   const e2e::Run run = runProgram(kOrbek, folder, " e\r" + extended(59) + "zQ!");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.textAt(3, 23, "TALLOWAY MENU"), "TALLOWAY MENU");
+  e2e::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
   const char* menu[] = {
       "D  PROGRAM DESCRIPTION",      "P  PROGRAM INFORMATION", "1  CREATE NEW NET WORTH FILE",
       "2  PRINT OUT NET WORTH FILE", "3  GOAL PLANNING",       "4  FINANCIAL INDEPENDENCE",
@@ -49,7 +43,7 @@ TEST(OrbekFrame, MenuIgnoresKeysOutsideItsTable) {
     EXPECT_EQ(run.rows[6 + 2 * i], std::string(22, ' ') + menu[i] +
                                        std::string(80 - 22 - std::string(menu[i]).size(), ' '));
   }
-  EXPECT_EQ(run.textAt(23, 27, "MAKE SELECTION"), "MAKE SELECTION");
+  e2e::expectTexts(run, {{23, 27, "MAKE SELECTION"}});
   EXPECT_EQ(run.colorAt(23, 27), "07");
   EXPECT_EQ(run.colorAt(23, 41), "71");
   EXPECT_EQ(run.colorAt(1, 1), "71");
@@ -58,41 +52,33 @@ TEST(OrbekFrame, MenuIgnoresKeysOutsideItsTable) {
 TEST(OrbekFrame, ProgramDescriptionThenMenuAgain) {
   ScratchFolder folder;
   e2e::Run run = runProgram(kOrbek, folder, " d");
-  EXPECT_EQ(run.textAt(2, 25, "PROGRAM DESCRIPTION"), "PROGRAM DESCRIPTION");
-  EXPECT_EQ(run.textAt(4, 2, "TALLOWAY is a money management program for both"),
-            "TALLOWAY is a money management program for both");
-  EXPECT_EQ(run.textAt(5, 1, " pre- and post-zovodament planning.  It is 100% menu driven so that"),
-            " pre- and post-zovodament planning.  It is 100% menu driven so that");
-  EXPECT_EQ(
-      run.textAt(21, 1, " has sample files to use until you become familiar with the program."),
-      " has sample files to use until you become familiar with the program.");
-  EXPECT_EQ(run.textAt(22, 24, "PRESS SPACE BAR TO CONTINUE"), "PRESS SPACE BAR TO CONTINUE");
+  e2e::expectTexts(run,
+                   {{2, 25, "PROGRAM DESCRIPTION"},
+                    {4, 2, "TALLOWAY is a money management program for both"},
+                    {5, 1, " pre- and post-zovodament planning.  It is 100% menu driven so that"},
+                    {21, 1, " has sample files to use until you become familiar with the program."},
+                    {22, 24, "PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(run.colorAt(22, 24), "07");
   run = runProgram(kOrbek, folder, " D" + extended(72) + "x ");
-  EXPECT_EQ(run.textAt(3, 23, "TALLOWAY MENU"), "TALLOWAY MENU");
+  e2e::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
 }
 
 TEST(OrbekFrame, ProgramInformationHasTwoPagesAndWaitsForTheSpaceBar) {
   ScratchFolder folder;
   e2e::Run run = runProgram(kOrbek, folder, " pxy\r");
-  EXPECT_EQ(run.textAt(2, 10, "PROGRAM INFORMATION"), "PROGRAM INFORMATION");
-  EXPECT_EQ(run.textAt(5, 1, "  The programs on this diskette are independent and can be run"),
-            "  The programs on this diskette are independent and can be run");
-  EXPECT_EQ(run.textAt(12, 1, "  ZOVODA.  To access these, exit to DOS and type ZOVODA."),
-            "  ZOVODA.  To access these, exit to DOS and type ZOVODA.");
-  EXPECT_EQ(run.textAt(16, 1, "        PRESS SPACE BAR TO CONTINUE"),
-            "        PRESS SPACE BAR TO CONTINUE");
+  e2e::expectTexts(run, {{2, 10, "PROGRAM INFORMATION"},
+                         {5, 1, "  The programs on this diskette are independent and can be run"},
+                         {12, 1, "  ZOVODA.  To access these, exit to DOS and type ZOVODA."},
+                         {16, 1, "        PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(run.colorAt(16, 9), "71");
 
   run = runProgram(kOrbek, folder, " P ");
-  EXPECT_EQ(run.textAt(2, 8, "PROGRAM INFORMATION (Continued)"), "PROGRAM INFORMATION (Continued)");
-  EXPECT_EQ(run.textAt(11, 1, "  Do not use commas when entering numerical data."),
-            "  Do not use commas when entering numerical data.");
-  EXPECT_EQ(run.textAt(14, 1, "        PRESS SPACE BAR TO CONTINUE"),
-            "        PRESS SPACE BAR TO CONTINUE");
+  e2e::expectTexts(run, {{2, 8, "PROGRAM INFORMATION (Continued)"},
+                         {11, 1, "  Do not use commas when entering numerical data."},
+                         {14, 1, "        PRESS SPACE BAR TO CONTINUE"}});
 
   run = runProgram(kOrbek, folder, " p  ");
-  EXPECT_EQ(run.textAt(3, 23, "TALLOWAY MENU"), "TALLOWAY MENU");
+  e2e::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
 }
 
 TEST(OrbekFrame, FiveAndXEndWithTheClosingNotice) {
@@ -100,10 +86,9 @@ TEST(OrbekFrame, FiveAndXEndWithTheClosingNotice) {
     ScratchFolder folder;
     const e2e::Run run = runProgram(kOrbek, folder, " " + key + "a ");
     EXPECT_EQ(run.status, 0) << key;
-    EXPECT_EQ(
-        run.textAt(6, 10, "Zovodament Planner programs are contained in the program 'zovoda'"),
-        "Zovodament Planner programs are contained in the program 'zovoda'");
-    EXPECT_EQ(run.textAt(12, 24, "PRESS SPACE BAR TO CONTINUE"), "PRESS SPACE BAR TO CONTINUE");
+    e2e::expectTexts(run,
+                     {{6, 10, "Zovodament Planner programs are contained in the program 'zovoda'"},
+                      {12, 24, "PRESS SPACE BAR TO CONTINUE"}});
     EXPECT_EQ(run.colorAt(1, 1), "71");
     EXPECT_EQ(run.dump.size(), 25u * 81u);
   }
