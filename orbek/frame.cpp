@@ -25,14 +25,14 @@ struct MenuLine {
   std::optional<Step> step;
 };
 
-// In the order the keys are compared; keys of routines not yet in this program start nothing.
+// In the order the keys are compared.
 constexpr std::array<MenuLine, 8> kMenu{{
     {"Dd", "D  PROGRAM DESCRIPTION", Step::ProgramDescription},
     {"Pp", "P  PROGRAM INFORMATION", Step::ProgramInformation},
     {"1", "1  CREATE NEW NET WORTH FILE", Step::EnterNetWorth},
     {"2", "2  PRINT OUT NET WORTH FILE", Step::ChooseNetWorthFile},
-    {"3", "3  GOAL PLANNING", std::nullopt},
-    {"4", "4  FINANCIAL INDEPENDENCE", std::nullopt},
+    {"3", "3  GOAL PLANNING", Step::PlanForGoal},
+    {"4", "4  FINANCIAL INDEPENDENCE", Step::PlanFinancialIndependence},
     {"5", "5  ZOVODAMENT PLANNER", Step::LeaveProgram},
     {"Xx", "X  EXIT TO DOS", Step::LeaveProgram},
 }};

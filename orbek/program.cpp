@@ -4,7 +4,9 @@
 #include <array>
 
 #include "orbek/frame.hpp"
+#include "orbek/goal_planning.hpp"
 #include "orbek/growth_factors.hpp"
+#include "orbek/independence.hpp"
 #include "orbek/net_worth.hpp"
 #include "orbek/position_report.hpp"
 
@@ -21,7 +23,7 @@ struct Routine {
 };
 
 // The flow of the program in one place: each routine names the one that follows it.
-constexpr std::array<Routine, 11> kRoutines{{
+constexpr std::array<Routine, 13> kRoutines{{
     {Step::TitleScreen, "showTitleScreen",
      [](Console& console, OrbekState&) { return showTitleScreen(console); }},
     {Step::MainMenu, "mainMenu", [](Console& console, OrbekState&) { return mainMenu(console); }},
@@ -38,6 +40,8 @@ constexpr std::array<Routine, 11> kRoutines{{
     {Step::EditGrowthFactors, "editGrowthFactors", editGrowthFactors},
     {Step::FinancialPosition, "printFinancialPosition",
      [](Console& console, OrbekState& state) { return printFinancialPosition(console, state); }},
+    {Step::PlanForGoal, "planForGoal", planForGoal},
+    {Step::PlanFinancialIndependence, "planFinancialIndependence", planFinancialIndependence},
 }};
 
 const Routine* routineOf(Step step) {

@@ -18,6 +18,8 @@ enum class Step {
   StartProjection,
   EditGrowthFactors,
   FinancialPosition,
+  PlanForGoal,
+  PlanFinancialIndependence,
   Done,
 };
 

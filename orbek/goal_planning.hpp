@@ -1,0 +1,11 @@
+#pragma once
+
+#include "console/console.hpp"
+#include "orbek/orbek_state.hpp"
+#include "orbek/step.hpp"
+
+namespace orbek {
+
+Step planForGoal(console::Console& console, OrbekState& state);
+
+}  // namespace orbek

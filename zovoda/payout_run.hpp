@@ -1,0 +1,39 @@
+#pragma once
+
+namespace zovoda {
+
+// The working state of one payout run, in the symbols of the payout formulas. Money is in
+// dollars: incomes monthly, balances and interest amounts yearly.
+struct PayoutRun {
+  float y = 0;   // simulated calendar year
+  int k = 0;     // year index, 0 for the first row
+  float A = 0;   // your age in year y
+  float B = 0;   // your spouse's age
+  float S = 0;   // savings balance
+  float K = 0;   // stock balance
+  float I = 0;   // IRA balance
+  float iS = 0;  // yearly savings interest
+  float iI = 0;  // yearly IRA interest
+  float iK = 0;  // yearly dividends
+  float Pf = 0;  // unrounded running pension, real estate and other income
+  float Rf = 0;
+  float Of = 0;
+  float P = 0;  // the pension, real estate and other income shown for the year
+  float R = 0;
+  float O = 0;
+  float SS = 0;  // social security shown for the year, you plus your spouse
+  float Ms = 0;  // the Sav'gs, IRA and Stock column values
+  float Mi = 0;
+  float Mk = 0;
+  float X = 0;   // monthly income tax
+  float T = 0;   // monthly total
+  float W = 0;   // IRA withdrawal made at the end of the previous year
+  float d = 0;   // dollar factor
+  float f = 0;   // inflation factor
+  float gP = 0;  // yearly growth of the pension and of real estate income
+  float gR = 0;
+  float L = 0;    // life expectancy divisor
+  float Y70 = 0;  // years of the before-70 phase
+};
+
+}  // namespace zovoda

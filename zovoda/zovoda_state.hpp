@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "zovoda/payout_run.hpp"
+
+namespace zovoda {
+
+// The zovodament data of one household. The comment after each field is its slot in "RP".
+struct ZovodamentRecord {
+  float dataState = 0;                // 1: 1 ordinary data, 9 a change in assets is pending
+  float zovodamentYear = 0;           // 2
+  float zovodamentAge = 0;            // 3
+  float spouseAge = 0;                // 4: 0 for a single user
+  float maritalStatus = 0;            // 5: 1 single, 2 married
+  float ssStartCode = 0;              // 6: start age minus 60
+  float spouseSsStartCode = 0;        // 7
+  float ssMonthly = 0;                // 8: whole dollars
+  float spouseSsMonthly = 0;          // 9
+  float pensionMonthly = 0;           // 10
+  float realEstateMonthly = 0;        // 11
+  float otherMonthly = 0;             // 12
+  float iraBalance = 0;               // 13
+  float savingsBalance = 0;           // 14
+  float stocksBalance = 0;            // 15
+  float inflationPercent = 0;         // 16: percent a year
+  float iraRate = 0;                  // 17: fraction a year
+  float savingsRate = 0;              // 18
+  float dividendRate = 0;             // 19
+  float pensionCola = 0;              // 20: 0 fixed, 1 keeps pace, 2 intermediate
+  float realEstateGrowth = 0;         // 21: 1 keeps pace, 2 grows faster
+  float pensionColaPercent = 0;       // 22
+  float realEstateGrowthPercent = 0;  // 23
+  float ssEnteredMonthly = 0;         // 24
+  float spouseSsEnteredMonthly = 0;   // 25
+};
+
+inline constexpr int kZovodamentSlots = 31;
+using ZovodamentSlots = std::array<float, kZovodamentSlots>;
+
+// The strategy codes of the payout runs; 0 before any strategy has run, 5 is never used.
+enum class PayoutStrategy {
+  None = 0,
+  Basic = 1,
+  ReducePayout = 2,
+  ConstantDollars = 3,
+  ConstantPayout = 4,
+  AfterTaxes = 6,
+};
+
+// The answers of the tax dialog, asked again at every after-tax run.
+struct TaxChoices {
+  float taxChoice = 0;  // 1 formula, 2 a typed average rate
+  float averageTaxRate = 0;
+  float pensionTaxShare = 0;
+  float bondInterestTaxFree = 0;
+};
+
+// Every program-wide value of zovoda; it lives as long as the run.
+struct ZovodaState {
+  ZovodamentRecord record;
+  // "RP" as last read or written: slots 0 and 26 to 30 are written back as they were read.
+  ZovodamentSlots slots{};
+
+  float entryMode = 0;  // 1 first entry, 4 inflation change, 5 social security update, 9 new data
+  float normalizationYear = 0;
+  float maxBenefit = 0;
+  float maxBenefitAtZovodament = 0;
+  float ssComputed = 0;
+  float spouseSsComputed = 0;
+  float spouseSsBasis = 0;  // 1 spousal share, 2 own maximum, 3 typed in
+  float timeSpan = 0;
+
+  std::string userName;
+  std::string reportDate;
+
+  PayoutStrategy strategy = PayoutStrategy::None;
+  std::string strategyTitle;
+  std::string strategySubtitle;
+  std::string strategyNote;
+  float requiredPayout = 0;
+  TaxChoices tax;
+
+  // The most recent run's last values; a change in assets starts from them.
+  PayoutRun lastRun;
+  bool hasRun = false;
+};
+
+}  // namespace zovoda
