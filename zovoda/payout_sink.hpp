@@ -1,0 +1,22 @@
+#pragma once
+
+#include "zovoda/payout_run.hpp"
+
+namespace zovoda {
+
+// Where a payout run sends what it shows: the table report prints it, tests record it.
+class PayoutSink {
+ public:
+  virtual ~PayoutSink() = default;
+  // Start of a run: the cleared screen and the heading.
+  virtual void header() = 0;
+  virtual void row(const PayoutRun& run) = 0;
+  // The constant payout cannot be sustained this year; comes just before the year's row.
+  virtual void insufficientAssets() = 0;
+  // The from-70 phase begins.
+  virtual void from70() = 0;
+  // End of a run: the closing balances floor(S), floor(K), floor(I).
+  virtual void closingBalances(const PayoutRun& run) = 0;
+};
+
+}  // namespace zovoda

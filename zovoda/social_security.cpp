@@ -1,0 +1,50 @@
+#include "zovoda/social_security.hpp"
+
+#include <cmath>
+
+namespace zovoda {
+
+float maxBenefitAtZovodament(float zovodamentYear, float normalizationYear, float maxBenefit) {
+  const double years = double(zovodamentYear) - double(normalizationYear);
+  if (years >= -22) return float(double(maxBenefit) * std::pow(1.035, years));
+  return float(double(maxBenefit) / 2);
+}
+
+float ownMaximumBenefit(float ssStartCode, float maxAtZovodament) {
+  return float((0.06667 * double(ssStartCode) + 0.66667) * double(maxAtZovodament));
+}
+
+float spouseBenefit(float spouseSsBasis, float spouseSsStartCode, float maxAtZovodament,
+                    float spouseSsEnteredMonthly) {
+  if (spouseSsBasis == 1) {
+    return float((0.083333 * double(spouseSsStartCode) + 0.58333) * double(maxAtZovodament) / 2);
+  }
+  if (spouseSsBasis == 2) {
+    return float((0.06667 * double(spouseSsStartCode) + 0.6667) * double(maxAtZovodament));
+  }
+  return spouseSsEnteredMonthly;
+}
+
+float roundedBenefit(float computed) {
+  return float(std::floor(double(computed) + 0.1));
+}
+
+void roundBenefits(ZovodaState& state) {
+  state.record.ssMonthly = roundedBenefit(state.ssComputed);
+  state.record.spouseSsMonthly = roundedBenefit(state.spouseSsComputed);
+}
+
+float yearlyBenefit(const ZovodamentRecord& record, int k, float A, float B, float f,
+                    bool ownStartTest) {
+  const bool ownStarted = !ownStartTest || A >= 60 + record.ssStartCode;
+  const bool spouseCounts = record.maritalStatus != 1 && B >= 60 + record.spouseSsStartCode;
+  if (k == 0) {
+    return (ownStarted ? record.ssMonthly : 0.0f) + (spouseCounts ? record.spouseSsMonthly : 0.0f);
+  }
+  const double growth = std::pow(double(f), k);
+  const double own = ownStarted ? double(record.ssMonthly) * growth : 0.0;
+  const double spouse = spouseCounts ? double(record.spouseSsMonthly) * growth : 0.0;
+  return float(std::floor(own + spouse));
+}
+
+}  // namespace zovoda

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "zovoda/zovoda_state.hpp"
+
+namespace zovoda {
+
+// M: `maxBenefit` carried from `normalizationYear` to the zovodament year at 3.5 % a year; a year
+// 23 or more years before the normalization year gives half the maximum.
+float maxBenefitAtZovodament(float zovodamentYear, float normalizationYear, float maxBenefit);
+
+// Your benefit when the maximum is chosen, for a start code 2 to 5.
+float ownMaximumBenefit(float ssStartCode, float maxAtZovodament);
+
+// Your spouse's benefit by `spouseSsBasis`: 1 the spousal share, 2 the spouse's own maximum,
+// 3 the amount typed in.
+float spouseBenefit(float spouseSsBasis, float spouseSsStartCode, float maxAtZovodament,
+                    float spouseSsEnteredMonthly);
+
+// Whole dollars a month: floor(computed + 0.1).
+float roundedBenefit(float computed);
+
+// ssMonthly and spouseSsMonthly from ssComputed and spouseSsComputed.
+void roundBenefits(ZovodaState& state);
+
+// The social security column of year index k of a payout run, with A and B the ages in that year
+// and f the run's inflation factor. `ownStartTest` false leaves out your own start test (from 70
+// on your benefit has begun).
+float yearlyBenefit(const ZovodamentRecord& record, int k, float A, float B, float f,
+                    bool ownStartTest);
+
+}  // namespace zovoda
