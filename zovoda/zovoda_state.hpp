@@ -85,6 +85,12 @@ struct ZovodaState {
   // The most recent run's last values; a change in assets starts from them.
   PayoutRun lastRun;
   bool hasRun = false;
+
+  // Whether ssComputed and spouseSsComputed were set by a data entry in this program run; when
+  // not, closing a change in assets restores the benefits as they were before it moved them.
+  bool benefitsComputed = false;
+  float ssMonthlyBeforeChange = 0;
+  float spouseSsMonthlyBeforeChange = 0;
 };
 
 }  // namespace zovoda
