@@ -19,7 +19,7 @@ class LineEditor {
       : screen_(screen), startRow_(screen.row()), startColumn_(screen.column()) {}
 
   bool handle(const std::string& key, Keyboard& keyboard);
-  const std::string& text() const { return text_; }
+  std::string text() const { return escaped_ ? std::string(1, keys::kEscape) : text_; }
   void finish() { placeCursor(text_.size()); }
 
  private:
@@ -54,6 +54,7 @@ class LineEditor {
   std::string text_;
   std::size_t cursor_ = 0;
   bool inserting_ = false;
+  bool escaped_ = false;  // Escape ended an empty entry
 };
 
 // Returns false when Enter ends the entry.
@@ -79,6 +80,10 @@ bool LineEditor::handle(const std::string& key, Keyboard& keyboard) {
       text_.erase(--cursor_, 1);
       redrawFrom(cursor_, 1);
     }
+  } else if (c == keys::kEscape && text_.empty()) {
+    // Escape on an empty entry is an answer of its own, so that a question can offer a way out.
+    escaped_ = true;
+    return false;
   } else if (c == keys::kEscape) {
     const std::size_t length = text_.size();
     text_.clear();

@@ -11,7 +11,8 @@ namespace console {
 inline constexpr std::size_t kMaxEntryLength = 255;
 
 // Prints the prompt and "? ", lets the user edit one line (Ins, Backspace, Left, Right, Home,
-// End, Del, Escape clears) and ends the line on Enter.
+// End, Del, Escape clears) and ends the line on Enter. Escape on an empty entry ends it too,
+// with the escape character alone as the answer.
 std::string readLine(Console& console, std::string_view prompt);
 
 // Repeats with "Redo from start" (after "Overflow" for values beyond single precision) until
