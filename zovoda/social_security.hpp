@@ -4,6 +4,9 @@
 
 namespace zovoda {
 
+// The benefits are stored in single precision: a result beyond its range throws
+// RunTimeFailure("Overflow").
+
 // M: `maxBenefit` carried from `normalizationYear` to the zovodament year at 3.5 % a year; a year
 // 23 or more years before the normalization year gives half the maximum.
 float maxBenefitAtZovodament(float zovodamentYear, float normalizationYear, float maxBenefit);
