@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "console/console.hpp"
 #include "zovoda/step.hpp"
 #include "zovoda/zovoda_state.hpp"
@@ -14,5 +17,13 @@ Step showZovodaProgramInformation(console::Console& console, ZovodaState& state)
 Step showIncompleteFileWarning(console::Console& console, ZovodaState& state);
 Step askTimeSpan(console::Console& console, ZovodaState& state);
 Step leaveZovoda(console::Console& console, ZovodaState& state);
+
+// What a menu key starts: the routine, and the entry mode it sets first (key N only).
+struct MenuChoice {
+  Step step;
+  std::optional<float> entryMode;
+};
+// Keys not in the menu give none.
+std::optional<MenuChoice> zovodamentMenuChoice(std::string_view key);
 
 }  // namespace zovoda
