@@ -1,0 +1,164 @@
+#include "zovoda/payout_report.hpp"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "console/line_entry.hpp"
+
+namespace zovoda {
+
+namespace {
+
+using console::OutputDevice;
+
+constexpr std::string_view kPauseText = "PRESS SPACE BAR TO CONTINUE";
+
+// Blanks before a figure below 10, 100, 1000, 10000, 100000, and above; by PayoutColumn.
+constexpr std::array<std::array<int, 6>, 8> kPads{{
+    {6, 5, 4, 3, 2, 2},  // Pens'n
+    {5, 4, 3, 2, 2, 2},  // S.Sec.
+    {6, 5, 4, 3, 2, 2},  // Sav'gs
+    {5, 4, 3, 2, 1, 1},  // Stock
+    {5, 4, 3, 2, 1, 1},  // IRA
+    {6, 5, 4, 3, 2, 2},  // R.Est.
+    {5, 4, 3, 2, 1, 1},  // Other
+    {6, 5, 4, 3, 2, 1},  // Total
+}};
+
+float floorOf(float value) {
+  return float(std::floor(double(value)));
+}
+
+}  // namespace
+
+int columnPad(PayoutColumn column, float value) {
+  const auto& pads = kPads[std::size_t(column)];
+  std::size_t size = 0;
+  for (float bound = 10; size < 5 && !(value < bound); bound *= 10) ++size;
+  return pads[size];
+}
+
+void printPayoutHeader(OutputDevice& device, const ZovodaState& state) {
+  const ZovodamentRecord& record = state.record;
+  device.spaces(40);
+  device.printText(state.strategyTitle, true);
+  device.spaces(42);
+  device.printText(state.reportDate, true);
+  device.spaces(4);
+  device.printText("Your Age in Year");
+  device.printNumber(record.zovodamentYear);
+  device.printText("=");
+  device.printNumber(record.zovodamentAge, true);
+  if (record.maritalStatus != 1) {
+    device.spaces(4);
+    device.printText("Spouse's Age =");
+    device.printNumber(record.spouseAge, true);
+  }
+  device.spaces(4);
+  device.printText("Inflation Rate =");
+  device.printNumber(record.inflationPercent);
+  device.printText("%", true);
+  device.endLine();
+  device.spaces(4);
+  device.printText("Savings Balance =");
+  device.printNumber(record.savingsBalance, true);
+  device.spaces(4);
+  device.printText("Stock Balance =");
+  device.printNumber(record.stocksBalance, true);
+  device.spaces(4);
+  device.printText("IRA Balance =");
+  device.printNumber(record.iraBalance, true);
+  device.endLine();
+  device.spaces(10);
+  device.printText(state.strategySubtitle, true);
+  device.spaces(20);
+  device.printText(state.strategyNote, true);
+  device.endLine();
+  // Each heading ends in the column where the last digits of its figures end.
+  device.printText("    Year   Pens'n  S.Sec.   Sav'gs   Stock    IRA    R.Est.   Other    Total",
+                   true);
+  device.endLine();
+}
+
+void printPayoutRow(OutputDevice& device, const PayoutRun& run) {
+  const std::array<std::pair<PayoutColumn, float>, 8> figures{{
+      {PayoutColumn::Pension, run.P},
+      {PayoutColumn::SocialSecurity, run.SS},
+      {PayoutColumn::Savings, run.Ms},
+      {PayoutColumn::Stock, run.Mk},
+      {PayoutColumn::Ira, run.Mi},
+      {PayoutColumn::RealEstate, run.R},
+      {PayoutColumn::Other, run.O},
+      {PayoutColumn::Total, run.T},
+  }};
+  device.spaces(3);
+  device.printNumber(run.y);
+  for (const auto& [column, value] : figures) {
+    device.spaces(columnPad(column, value));
+    device.printNumber(value);
+  }
+  device.endLine();
+}
+
+void printInsufficientAssets(OutputDevice& device) {
+  device.spaces(8);
+  device.printText("INSUFFICIENT LIQUID ASSETS TO SUSTAIN DESIRED PAYOUT", true);
+}
+
+void printBalanceLines(OutputDevice& device, const PayoutRun& run) {
+  device.endLine();
+  device.printText("    Savings Balance = ");
+  device.printNumber(floorOf(run.S), true);
+  device.printText("    Stock Balance = ");
+  device.printNumber(floorOf(run.K), true);
+  device.printText("    IRA Balance = ");
+  device.printNumber(floorOf(run.I), true);
+}
+
+PayoutReport::PayoutReport(console::Console& console, const ZovodaState& state, bool toPrinter)
+    : console_(console),
+      state_(state),
+      toPrinter_(toPrinter),
+      device_(toPrinter ? static_cast<OutputDevice&>(console.printer) : console.screen) {}
+
+void PayoutReport::header() {
+  console_.screen.clear();
+  printPayoutHeader(device_, state_);
+}
+
+void PayoutReport::row(const PayoutRun& run) {
+  printPayoutRow(device_, run);
+}
+
+void PayoutReport::insufficientAssets() {
+  printInsufficientAssets(device_);
+}
+
+void PayoutReport::from70() {
+  if (!toPrinter_) pause();
+}
+
+void PayoutReport::closingBalances(const PayoutRun& run) {
+  printBalanceLines(device_, run);
+  if (toPrinter_) {
+    device_.printText("\f", true);
+  } else {
+    pause();
+  }
+}
+
+void PayoutReport::pause() {
+  console::Screen& screen = console_.screen;
+  screen.endLine();
+  screen.spaces(10);
+  console::waitForSpaceBar(console_, std::nullopt, kPauseText, false, std::nullopt);
+}
+
+bool askToPrint(console::Console& console) {
+  console.screen.endLine();
+  const std::string answer = console::inputText(console, "          To Printer? (y/n) ");
+  return answer == "y" || answer == "Y";
+}
+
+}  // namespace zovoda
