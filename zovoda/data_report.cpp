@@ -1,10 +1,122 @@
 #include "zovoda/data_report.hpp"
 
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "console/line_entry.hpp"
+
 namespace zovoda {
 
-// Not built yet: each routine goes back to the menu.
-Step showZovodamentData(console::Console&, ZovodaState&) {
-  return Step::ZovodamentMenu;
+namespace {
+
+using console::OutputDevice;
+
+// Ages of social security are held as a start code: years after 60.
+float startAge(float startCode) {
+  return float(60.0 + double(startCode));
+}
+
+// The page on either device. The printed copy has no empty first line, adds an empty line after
+// the date and around each section heading, puts the start ages on a line of their own and ends
+// with a form feed.
+void printDataPage(OutputDevice& device, const ZovodaState& state, bool printed) {
+  const ZovodamentRecord& record = state.record;
+  const bool married = record.maritalStatus != 1;
+  const auto gap = [&device, printed] {
+    if (printed) device.endLine();
+  };
+  const auto item = [&device](std::string_view label, float value) {
+    device.printText(label);
+    device.printNumber(value, true);
+  };
+  const auto percent = [&item](std::string_view label, float rate) {
+    item(label, interestPercentShown(rate));
+  };
+
+  if (!printed) device.endLine();
+  device.printText("    ZOVODAMENT DATA: ");
+  device.printText(state.userName, true);
+  device.spaces(40);
+  device.printText(state.reportDate, true);
+  gap();
+  item("    Zovodament Year:        ", record.zovodamentYear);
+  item("    Age at Zovodament       ", record.zovodamentAge);
+  if (married) item("    Spouse's Age:           ", record.spouseAge);
+  device.printText("    Expected Inflation Rate:");
+  device.printNumber(record.inflationPercent);
+  device.printText("%", true);
+
+  gap();
+  item("    MONTHLY INCOME IN ", record.zovodamentYear);
+  gap();
+  item("    Pension:                ", record.pensionMonthly);
+  const float ownShown = ownSocialSecurityShown(record);
+  item("    Social Security:        ",
+       married ? float(double(ownShown) + double(spouseSocialSecurityShown(record))) : ownShown);
+  if (printed) {
+    device.printText("     Soc. Sec. Starts       ", true);
+    device.printText("          at Age(s):        ");
+  } else {
+    device.printText(" Soc. Sec. Starts at Age(s):");
+  }
+  device.printNumber(startAge(record.ssStartCode), !married);
+  if (married) {
+    device.printText(",");
+    device.printNumber(startAge(record.spouseSsStartCode), true);
+  }
+  item("    Real Estate:            ", record.realEstateMonthly);
+  item("    Trust Fund/Other:       ", record.otherMonthly);
+
+  gap();
+  device.printText("    PRINCIPAL AMOUNTS: ", true);
+  gap();
+  item("    IRA/Keogh:              ", record.iraBalance);
+  item("    Savings Accts/Bonds:    ", record.savingsBalance);
+  item("    Stocks/Mutual Funds:    ", record.stocksBalance);
+
+  gap();
+  device.printText("    INTEREST RATES (%): ", true);
+  gap();
+  percent("    IRA/Keogh:              ", record.iraRate);
+  percent("    Savings/Bonds:          ", record.savingsRate);
+  percent("    Stocks/Mutual Fds:      ", record.dividendRate);
+  if (printed) device.printText("\f", true);
+}
+
+}  // namespace
+
+float interestPercentShown(float rate) {
+  return float(std::floor(1000.0 * double(rate) + 0.5) / 10.0);
+}
+
+float ownSocialSecurityShown(const ZovodamentRecord& record) {
+  return 60.0 + double(record.ssStartCode) > double(record.zovodamentAge) ? 0 : record.ssMonthly;
+}
+
+float spouseSocialSecurityShown(const ZovodamentRecord& record) {
+  return 60.0 + double(record.spouseSsStartCode) > double(record.spouseAge)
+             ? 0
+             : record.spouseSsMonthly;
+}
+
+Step showZovodamentData(console::Console& console, ZovodaState& state) {
+  console::Screen& screen = console.screen;
+  screen.clear();
+  screen.locate(3, 3);
+  state.userName = console::inputText(console, "Your Name: ");
+  screen.endLine();
+  state.reportDate = console::inputText(console, "   Current Date: ");
+
+  screen.clear();
+  printDataPage(screen, state, false);
+  const std::string answer = console::inputText(console, "                TO PRINTER (y/n) ");
+  if (answer == "y" || answer == "Y") {
+    // The screen stays empty while the copy prints.
+    screen.clear();
+    printDataPage(console.printer, state, true);
+  }
+  return Step::AskTimeSpan;
 }
 
 }  // namespace zovoda

@@ -1,0 +1,312 @@
+#include "zovoda/data_report.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/fake_console.hpp"
+#include "tests/support/file_lines.hpp"
+#include "tests/support/padded_row.hpp"
+
+namespace {
+
+using test_support::ConsoleAfterMenu;
+using test_support::fileLines;
+using test_support::padded;
+using zovoda::Step;
+using zovoda::ZovodamentRecord;
+using zovoda::ZovodaState;
+
+const std::string kEscape(1, console::keys::kEscape);
+const std::string kPrinterPrompt = "                TO PRINTER (y/n) ? ";
+
+// A married couple whose benefits have both started, rates that round up, down and at .05.
+ZovodamentRecord marriedHousehold() {
+  ZovodamentRecord r;
+  r.dataState = 1;
+  r.zovodamentYear = 1993;
+  r.zovodamentAge = 65;
+  r.spouseAge = 62;
+  r.maritalStatus = 2;
+  r.ssStartCode = 5;
+  r.spouseSsStartCode = 2;
+  r.ssMonthly = 1025;
+  r.spouseSsMonthly = 512;
+  r.pensionMonthly = 1500.5f;
+  r.realEstateMonthly = 300;
+  r.otherMonthly = 0;
+  r.iraBalance = 100000;
+  r.savingsBalance = 50000;
+  r.stocksBalance = 25000;
+  r.inflationPercent = 4;
+  r.iraRate = 0.0726f;
+  r.savingsRate = 0.0724f;
+  r.dividendRate = 0.075f;
+  return r;
+}
+
+// Retires at 60 with a benefit that starts at 62: the page shows 0 for it.
+ZovodamentRecord singleAt60() {
+  ZovodamentRecord r;
+  r.dataState = 1;
+  r.zovodamentYear = 1995;
+  r.zovodamentAge = 60;
+  r.maritalStatus = 1;
+  r.ssStartCode = 2;
+  r.ssMonthly = 900;
+  r.pensionMonthly = 0;
+  r.realEstateMonthly = 0;
+  r.otherMonthly = 250;
+  r.iraBalance = 0;
+  r.savingsBalance = 12345.5f;
+  r.stocksBalance = -100;
+  r.inflationPercent = 3.5f;
+  r.iraRate = 0.07f;
+  r.savingsRate = 0.0749f;
+  r.dividendRate = 0;
+  return r;
+}
+
+struct Shown {
+  Step next;
+  std::string printer;
+};
+
+Shown runReport(ConsoleAfterMenu& c, const ZovodamentRecord& record, ZovodaState& state) {
+  state.record = record;
+  const Step next = zovoda::showZovodamentData(c.console, state);
+  EXPECT_TRUE(c.keyboard.exhausted());
+  return {next, c.sink.bytes};
+}
+
+TEST(InterestPercentShown, OneDecimalRoundedHalfUp) {
+  struct Case {
+    float rate;
+    float shown;
+  } const cases[] = {
+      {0.0726f, 7.3f}, {0.0724f, 7.2f}, {0.07f, 7.0f}, {0.0749f, 7.5f},
+      {0.075f, 7.5f},  {0.0f, 0.0f},    {0.1f, 10.0f}, {-0.0726f, -7.3f},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(zovoda::interestPercentShown(test.rate), test.shown) << "rate " << test.rate;
+  }
+}
+
+TEST(SocialSecurityShown, ZeroUntilTheStartAge) {
+  struct Case {
+    float age;
+    float startCode;
+    float monthly;
+    float shown;
+  } const cases[] = {
+      {60, 2, 900, 0},      // starts at 62
+      {62, 2, 900, 900},    // starts this year
+      {70, 5, 1025, 1025},  // started long ago
+      {64.5f, 5, 700, 0},   // a fraction of a year short
+      {0, 0, 300, 0},       // a single user's spouse fields
+  };
+  for (const Case& test : cases) {
+    ZovodamentRecord own;
+    own.zovodamentAge = test.age;
+    own.ssStartCode = test.startCode;
+    own.ssMonthly = test.monthly;
+    EXPECT_EQ(zovoda::ownSocialSecurityShown(own), test.shown) << "age " << test.age;
+    ZovodamentRecord spouse;
+    spouse.spouseAge = test.age;
+    spouse.spouseSsStartCode = test.startCode;
+    spouse.spouseSsMonthly = test.monthly;
+    EXPECT_EQ(zovoda::spouseSocialSecurityShown(spouse), test.shown) << "spouse age " << test.age;
+  }
+}
+
+TEST(ZovodamentDataReport, NameAndDateAreAskedFirstAndKept) {
+  ConsoleAfterMenu c("J. Q. PUBLIC\rDec 22 1993\r\r");
+  c.keyboard.watch(c.screen);
+  ZovodaState state;
+  state.userName = "old";
+  const Shown shown = runReport(c, marriedHousehold(), state);
+  EXPECT_EQ(shown.next, Step::AskTimeSpan);
+  EXPECT_EQ(state.userName, "J. Q. PUBLIC");
+  EXPECT_EQ(state.reportDate, "Dec 22 1993");
+  // The screen as it stood when the Enter of the date was awaited.
+  const console::Screen& asked = c.keyboard.screens[12 + 1 + 11];
+  EXPECT_EQ(asked.rowText(3), padded("  Your Name: ? J. Q. PUBLIC"));
+  EXPECT_EQ(asked.rowText(4), padded(""));
+  EXPECT_EQ(asked.rowText(5), padded("   Current Date: ? Dec 22 1993"));
+}
+
+TEST(ZovodamentDataReport, MarriedPageShowsTheSpouseAndBothBenefits) {
+  ConsoleAfterMenu c("SMITH\r12/22/93\rn\r");
+  ZovodaState state;
+  const Shown shown = runReport(c, marriedHousehold(), state);
+  EXPECT_EQ(shown.next, Step::AskTimeSpan);
+  const std::vector<std::string> rows{
+      "",
+      "    ZOVODAMENT DATA: SMITH",
+      std::string(40, ' ') + "12/22/93",
+      "    Zovodament Year:         1993 ",
+      "    Age at Zovodament        65 ",
+      "    Spouse's Age:            62 ",
+      "    Expected Inflation Rate: 4 %",
+      "    MONTHLY INCOME IN  1993 ",
+      "    Pension:                 1500.5 ",
+      "    Social Security:         1537 ",
+      " Soc. Sec. Starts at Age(s): 65 , 62 ",
+      "    Real Estate:             300 ",
+      "    Trust Fund/Other:        0 ",
+      "    PRINCIPAL AMOUNTS: ",
+      "    IRA/Keogh:               100000 ",
+      "    Savings Accts/Bonds:     50000 ",
+      "    Stocks/Mutual Funds:     25000 ",
+      "    INTEREST RATES (%): ",
+      "    IRA/Keogh:               7.3 ",
+      "    Savings/Bonds:           7.2 ",
+      "    Stocks/Mutual Fds:       7.5 ",
+      kPrinterPrompt + "n",
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(c.screen.rowText(int(i) + 1), padded(rows[i])) << "row " << i + 1;
+  }
+  EXPECT_EQ(shown.printer, "");
+}
+
+TEST(ZovodamentDataReport, SinglePageHasTwentyLinesAndOneStartAge) {
+  ConsoleAfterMenu c("\r\r\r");
+  ZovodaState state;
+  runReport(c, singleAt60(), state);
+  EXPECT_EQ(state.userName, "");
+  EXPECT_EQ(state.reportDate, "");
+  const std::vector<std::string> rows{
+      "",
+      "    ZOVODAMENT DATA: ",
+      "",
+      "    Zovodament Year:         1995 ",
+      "    Age at Zovodament        60 ",
+      "    Expected Inflation Rate: 3.5 %",
+      "    MONTHLY INCOME IN  1995 ",
+      "    Pension:                 0 ",
+      "    Social Security:         0 ",
+      " Soc. Sec. Starts at Age(s): 62 ",
+      "    Real Estate:             0 ",
+      "    Trust Fund/Other:        250 ",
+      "    PRINCIPAL AMOUNTS: ",
+      "    IRA/Keogh:               0 ",
+      "    Savings Accts/Bonds:     12345.5 ",
+      "    Stocks/Mutual Funds:    -100 ",
+      "    INTEREST RATES (%): ",
+      "    IRA/Keogh:               7 ",
+      "    Savings/Bonds:           7.5 ",
+      "    Stocks/Mutual Fds:       0 ",
+      kPrinterPrompt,
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(c.screen.rowText(int(i) + 1), padded(rows[i])) << "row " << i + 1;
+  }
+}
+
+TEST(ZovodamentDataReport, MarriedSpouseNotYetDrawingIsLeftOutOfTheSum) {
+  ConsoleAfterMenu c("\r\r\r");
+  ZovodaState state;
+  ZovodamentRecord record = marriedHousehold();
+  record.spouseSsStartCode = 5;  // 65, the spouse is 62
+  runReport(c, record, state);
+  EXPECT_EQ(c.screen.rowText(10), padded("    Social Security:         1025 "));
+  EXPECT_EQ(c.screen.rowText(11), padded(" Soc. Sec. Starts at Age(s): 65 , 65 "));
+}
+
+TEST(ZovodamentDataReport, PrintedCopyOfAMarriedHousehold) {
+  for (const std::string yes : {"y", "Y", "  y"}) {
+    ConsoleAfterMenu c("SMITH\r12/22/93\r" + yes + "\r");
+    ZovodaState state;
+    const Shown shown = runReport(c, marriedHousehold(), state);
+    EXPECT_EQ(shown.next, Step::AskTimeSpan);
+    EXPECT_EQ(shown.printer, fileLines({
+                                 "    ZOVODAMENT DATA: SMITH",
+                                 std::string(40, ' ') + "12/22/93",
+                                 "",
+                                 "    Zovodament Year:         1993 ",
+                                 "    Age at Zovodament        65 ",
+                                 "    Spouse's Age:            62 ",
+                                 "    Expected Inflation Rate: 4 %",
+                                 "",
+                                 "    MONTHLY INCOME IN  1993 ",
+                                 "",
+                                 "    Pension:                 1500.5 ",
+                                 "    Social Security:         1537 ",
+                                 "     Soc. Sec. Starts       ",
+                                 "          at Age(s):         65 , 62 ",
+                                 "    Real Estate:             300 ",
+                                 "    Trust Fund/Other:        0 ",
+                                 "",
+                                 "    PRINCIPAL AMOUNTS: ",
+                                 "",
+                                 "    IRA/Keogh:               100000 ",
+                                 "    Savings Accts/Bonds:     50000 ",
+                                 "    Stocks/Mutual Funds:     25000 ",
+                                 "",
+                                 "    INTEREST RATES (%): ",
+                                 "",
+                                 "    IRA/Keogh:               7.3 ",
+                                 "    Savings/Bonds:           7.2 ",
+                                 "    Stocks/Mutual Fds:       7.5 ",
+                                 "\f",
+                             }))
+        << "answer '" << yes << "'";
+    // The screen is cleared for the copy and stays empty.
+    for (int row = 1; row <= console::Screen::kRows; ++row) {
+      EXPECT_EQ(c.screen.rowText(row), padded("")) << "row " << row;
+    }
+  }
+}
+
+TEST(ZovodamentDataReport, PrintedCopyOfASingleHouseholdWithoutNameOrDate) {
+  ConsoleAfterMenu c("\r\ry\r");
+  ZovodaState state;
+  const Shown shown = runReport(c, singleAt60(), state);
+  EXPECT_EQ(shown.printer, fileLines({
+                               "    ZOVODAMENT DATA: ",
+                               std::string(40, ' '),
+                               "",
+                               "    Zovodament Year:         1995 ",
+                               "    Age at Zovodament        60 ",
+                               "    Expected Inflation Rate: 3.5 %",
+                               "",
+                               "    MONTHLY INCOME IN  1995 ",
+                               "",
+                               "    Pension:                 0 ",
+                               "    Social Security:         0 ",
+                               "     Soc. Sec. Starts       ",
+                               "          at Age(s):         62 ",
+                               "    Real Estate:             0 ",
+                               "    Trust Fund/Other:        250 ",
+                               "",
+                               "    PRINCIPAL AMOUNTS: ",
+                               "",
+                               "    IRA/Keogh:               0 ",
+                               "    Savings Accts/Bonds:     12345.5 ",
+                               "    Stocks/Mutual Funds:    -100 ",
+                               "",
+                               "    INTEREST RATES (%): ",
+                               "",
+                               "    IRA/Keogh:               7 ",
+                               "    Savings/Bonds:           7.5 ",
+                               "    Stocks/Mutual Fds:       0 ",
+                               "\f",
+                           }));
+}
+
+TEST(ZovodamentDataReport, AnyOtherAnswerSkipsThePrinterWithoutAskingAgain) {
+  // Escape on the empty entry is an answer of its own, with no Enter after it.
+  for (const std::string& answer :
+       std::vector<std::string>{"n\r", "N\r", "\r", "yes\r", "x\r", kEscape}) {
+    ConsoleAfterMenu c("A\rB\r" + answer);
+    ZovodaState state;
+    const Shown shown = runReport(c, marriedHousehold(), state);
+    EXPECT_EQ(shown.next, Step::AskTimeSpan) << "answer '" << answer << "'";
+    EXPECT_EQ(shown.printer, "") << "answer '" << answer << "'";
+    EXPECT_EQ(c.screen.rowText(21), padded("    Stocks/Mutual Fds:       7.5 "));
+  }
+}
+
+}  // namespace
