@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "orbek/goal_math.hpp"
+
 namespace orbek {
 
 // Indices of the net worth inventory: amounts of items 1 to 24 and 26 to 37, the stored totals
@@ -21,6 +23,8 @@ struct OrbekState {
   int currentNetWorthFile = 0;
   float currentYear = 0;
   std::string reportName;
+  // The values of the last goal plan; they last for the run.
+  GoalPlan goalPlan;
 };
 
 }  // namespace orbek

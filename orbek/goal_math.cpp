@@ -1,0 +1,131 @@
+#include "orbek/goal_math.hpp"
+
+#include <cmath>
+
+namespace orbek {
+
+namespace {
+
+// The year counts of a plan: to the goal, and from each new source or obligation to its end.
+struct YearCounts {
+  float toGoal;
+  float salary;
+  float inheritance;
+  float obligation;
+};
+
+YearCounts yearCounts(const GoalPlan& plan) {
+  return {plan.yearsToGoal, float(double(plan.goalYear) - plan.salaryIncreaseYear),
+          float(double(plan.goalYear) - plan.inheritanceYear),
+          float(double(plan.obligationEndYear) - plan.obligationStartYear)};
+}
+
+float power(const Growth& growth, float count) {
+  return float(std::pow(growth.factor, double(count)));
+}
+
+std::optional<float> finite(float value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+float toWholeDollar(double value) {
+  return float(std::floor(value + 0.5));
+}
+
+}  // namespace
+
+Growth expectedGrowth(const GoalPlan& plan) {
+  const float r = float(double(plan.returnPercent) / 100);
+  return {1.0 + r, r, 0};
+}
+
+float annuityFactor(float count, const Growth& growth) {
+  if (count < 1) return 1;
+  const double growthOverYears = std::pow(growth.factor, double(count)) - 1;
+  if (growth.reciprocal != 0) return float(growthOverYears * growth.reciprocal);
+  // A rate too small to move the growth factor is a rate of 0.
+  if (growth.factor == 1.0) return count;
+  return float(growthOverYears / growth.rate);
+}
+
+float levelAtGrowth(const GoalPlan& plan, const Growth& growth) {
+  const YearCounts years = yearCounts(plan);
+  const float grownNow = power(growth, years.toGoal);
+  const float grownInheritance = power(growth, years.inheritance);
+  const float yearly = annuityFactor(years.toGoal, growth);
+  const float salary = annuityFactor(years.salary, growth);
+  const float obligations = annuityFactor(years.obligation, growth);
+  return float(
+      double(plan.currentInvestments) * grownNow + double(plan.annualInvestment) * yearly +
+      double(plan.salaryIncrease) * salary +
+      (double(plan.inheritance) * grownInheritance - double(plan.obligation) * obligations));
+}
+
+std::optional<float> requiredInvestment(const GoalPlan& plan) {
+  const Growth growth = expectedGrowth(plan);
+  const YearCounts years = yearCounts(plan);
+  const float yearly = annuityFactor(years.toGoal, growth);
+  if (yearly == 0) return std::nullopt;
+  const float grownNow = power(growth, years.toGoal);
+  const float grownInheritance = power(growth, years.inheritance);
+  const float salary = annuityFactor(years.salary, growth);
+  const float obligations = annuityFactor(years.obligation, growth);
+  const float required =
+      float(((double(plan.investmentGoal) - double(plan.currentInvestments) * grownNow) +
+             ((double(plan.obligation) * obligations - double(plan.salaryIncrease) * salary) -
+              double(plan.inheritance) * grownInheritance)) /
+            yearly);
+  return finite(toWholeDollar(required));
+}
+
+std::optional<float> requiredReturn(const GoalPlan& plan) {
+  const YearCounts years = yearCounts(plan);
+  // The level without growth: plain sums over the year counts, with no floor of one payment.
+  const float f0 =
+      float(1.001 * (double(plan.annualInvestment) * years.toGoal + plan.currentInvestments +
+                     double(plan.salaryIncrease) * years.salary +
+                     (double(plan.inheritance) - double(plan.obligation) * years.obligation)));
+  const float f1 = levelAtGrowth(plan, kGrowthAt10);
+  const float f2 = levelAtGrowth(plan, kGrowthAt20);
+  const float b = float(1.5 * f0 - 2.0 * f1 + 0.5 * f2);
+  const float a2 = float(double(f0) - 2.0 * f1 + f2);
+  const double goal = plan.investmentGoal;
+  float d = float(double(b) * b + 2.0 * a2 * (goal - f0));
+  if (d < 0) d = 0;
+  float x;
+  if (a2 != 0) {
+    x = float((std::sqrt(double(d)) + b) / a2);
+  } else if (b < 0) {
+    // The three levels lie on the rising line f0 - b x: where it crosses the goal.
+    x = float((double(f0) - goal) / b);
+  } else {
+    return std::nullopt;
+  }
+  return finite(float(std::floor(100.0 * x + 0.8) / 10));
+}
+
+GoalOutcome projectGoal(const GoalPlan& plan) {
+  GoalOutcome outcome;
+  outcome.projectedLevel = levelAtGrowth(plan, expectedGrowth(plan));
+  outcome.shownLevel = toWholeDollar(outcome.projectedLevel);
+  outcome.reached = outcome.projectedLevel >= plan.investmentGoal;
+  if (!outcome.reached) {
+    outcome.requiredInvestment = requiredInvestment(plan);
+    outcome.requiredReturn = requiredReturn(plan);
+  }
+  return outcome;
+}
+
+InflationTable inflationTable(float shownLevel, float yearsToGoal) {
+  InflationTable table{};
+  float inflation = 0;
+  for (InflationRow& row : table) {
+    row.percent = float(std::floor(100.0 * inflation + 0.5));
+    row.value = toWholeDollar(shownLevel / std::pow(1.0 + inflation, double(yearsToGoal)));
+    inflation = float(double(inflation) + double(0.02f));
+  }
+  return table;
+}
+
+}  // namespace orbek
