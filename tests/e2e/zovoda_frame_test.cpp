@@ -11,6 +11,20 @@ using test_support::ScratchFolder;
 const std::string kZovoda = ZOVODA_PATH;
 
 const std::string kFileQuestion = "Do You Have Your 'Personal Zovodament File' on Disk (y/n)? ? ";
+const std::string kEscape(1, 27);
+
+// A single user's record: slot 0, the 25 fields, five unused slots.
+const std::string kRecord =
+    "0\r\n1\r\n1995\r\n65\r\n0\r\n1\r\n5\r\n0\r\n1100\r\n0\r\n900\r\n0\r\n0\r\n"
+    "40000\r\n30000\r\n20000\r\n3\r\n.065\r\n.05\r\n.03\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n"
+    "0\r\n0\r\n0\r\n0\r\n0\r\n";
+// Title, notice, the file recalled, the data report's name, date and printer question, and a
+// time span of 25 years: the menu.
+const std::string kToMenu = " cy\rAnn\r1 May 2026\rn\r25\r";
+
+std::string padded(const std::string& text) {
+  return text + std::string(80 - text.size(), ' ');
+}
 
 TEST(ZovodaFrame, TitleTextsStandOnBlueOverBlackAndOnlyTheSpaceBarGoesOn) {
   ScratchFolder folder;
@@ -78,6 +92,102 @@ TEST(ZovodaFrame, YesWithoutAFileEndsWithTheFailureReport) {
   EXPECT_NE(run.dump.find("File not found in askForZovodamentFile"), std::string::npos) << run.dump;
   EXPECT_NE(run.dump.find("Hit any key to return to system"), std::string::npos);
   EXPECT_FALSE(folder.exists("RP"));
+}
+
+TEST(ZovodaFrame, MenuLinesStayWhileKeysOutsideTheTableArrive) {
+  ScratchFolder folder;
+  folder.write("RP", kRecord);
+  const e2e::Run run =
+      runProgram(kZovoda, folder, kToMenu + "X9 " + kEscape + "\r" + extended(59) + "0z");
+  EXPECT_EQ(run.status, 2);
+  const std::string rows[] = {
+      "",
+      "                   ZOVODAMENT PLANNER MENU",
+      "",
+      "",
+      "          1  Program Information",
+      "",
+      "          B  Basic Strategy",
+      "          R  Reduce Monthly Payout by Reinvesting",
+      "                 Interest and Dividends",
+      "          P  Constant  Payout at Pre-Assigned Value",
+      "          T  Basic Strategy -- Income After Taxes",
+      "          C  Basic Strategy (Constant Dollars)",
+      "          A  Change in Assets",
+      "          I  Change in Inflation Rate",
+      "          S  Change Time Span",
+      "          N  New Input Data",
+      "          U  Update Social Security",
+      "          Q  Return to DOS",
+      "",
+      "",
+      "",
+      "",
+      "                       MAKE SELECTION",
+      "",
+      "",
+  };
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.rows[row], padded(rows[row - 1])) << row;
+  EXPECT_EQ(run.colorAt(23, 24), "07");
+  EXPECT_EQ(run.colorAt(23, 37), "07");
+  EXPECT_EQ(run.colorAt(23, 38), "71");
+  EXPECT_EQ(run.colorAt(1, 1), "71");
+  EXPECT_EQ(run.colorAt(25, 80), "71");
+}
+
+TEST(ZovodaFrame, QAndStarLeaveThroughTheClosingScreen) {
+  for (const std::string key : {"Q", "q", "*"}) {
+    ScratchFolder folder;
+    folder.write("RP", kRecord);
+    const e2e::Run run = runProgram(kZovoda, folder, kToMenu + key + "xq\r ");
+    EXPECT_EQ(run.status, 0) << key;
+    EXPECT_EQ(run.dump.size(), 25u * 81u) << key;
+    e2e::expectTexts(run, {{4, 12, "Other financial programs are found on 'orbek'"},
+                           {10, 24, "PRESS SPACE BAR TO EXIT TO DOS"}});
+    EXPECT_EQ(run.colorAt(10, 24), "07") << key;
+    EXPECT_EQ(run.colorAt(10, 53), "07") << key;
+    EXPECT_EQ(run.colorAt(1, 1), "71") << key;
+    EXPECT_EQ(folder.read("RP"), kRecord) << key;
+  }
+}
+
+TEST(ZovodaFrame, ProgramInformationPagesThenTheMenu) {
+  ScratchFolder folder;
+  folder.write("RP", kRecord);
+  // The first page as its wait finds it: scrolled up by two rows, the heading gone.
+  e2e::Run run = runProgram(kZovoda, folder, kToMenu + "1x\r");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.dump.find("PROGRAM INFORMATION"), std::string::npos);
+  e2e::expectTexts(run, {{3, 1, "  Run BASIC STRATEGY first.  This program conserves assets but"},
+                         {14, 1, "  balance."},
+                         {16, 1, "  BASIC STRATEGY -- INCOME AFTER TAXES is the same program as"},
+                         {20, 1, "  on your specific input."},
+                         {23, 1, "       PRESS SPACE BAR TO CONTINUE"}});
+  EXPECT_EQ(run.rows[24], padded(""));
+  EXPECT_EQ(run.colorAt(23, 8), "71");
+
+  run = runProgram(kZovoda, folder, kToMenu + "1 x");
+  e2e::expectTexts(run, {{2, 8, "  PROGRAM INFORMATION (continued)"},
+                         {5, 1, "  REDUCE PAYOUT conserves assets even more.  It reinvests all"},
+                         {15, 1, "  IN ASSETS option."},
+                         {18, 1, "        PRESS SPACE BAR TO CONTINUE"}});
+  EXPECT_EQ(run.colorAt(18, 9), "71");
+
+  run = runProgram(kZovoda, folder, kToMenu + "1  ");
+  e2e::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
+}
+
+TEST(ZovodaFrame, KeySAsksTheTimeSpanAgain) {
+  ScratchFolder folder;
+  folder.write("RP", kRecord);
+  e2e::Run run = runProgram(kZovoda, folder, kToMenu + "s");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.rows[3], padded("  Time Span of Study (Number of Years) ? "));
+  EXPECT_EQ(run.rows[2], padded(""));
+  EXPECT_EQ(run.colorAt(3, 3), "71");
+
+  run = runProgram(kZovoda, folder, kToMenu + "S30\r");
+  e2e::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}});
 }
 
 }  // namespace
