@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/harness.hpp"
+#include "tests/support/padded_row.hpp"
+#include "tests/zovoda/frame_rows.hpp"
 
 namespace {
 
 using e2e::extended;
 using e2e::runProgram;
+using test_support::padded;
 using test_support::ScratchFolder;
+using zovoda::testing::kMenuRows;
 
 const std::string kZovoda = ZOVODA_PATH;
 
@@ -21,10 +25,6 @@ const std::string kRecord =
 // Title, notice, the file recalled, the data report's name, date and printer question, and a
 // time span of 25 years: the menu.
 const std::string kToMenu = " cy\rAnn\r1 May 2026\rn\r25\r";
-
-std::string padded(const std::string& text) {
-  return text + std::string(80 - text.size(), ' ');
-}
 
 TEST(ZovodaFrame, TitleTextsStandOnBlueOverBlackAndOnlyTheSpaceBarGoesOn) {
   ScratchFolder folder;
@@ -100,34 +100,9 @@ TEST(ZovodaFrame, MenuLinesStayWhileKeysOutsideTheTableArrive) {
   const e2e::Run run =
       runProgram(kZovoda, folder, kToMenu + "X9 " + kEscape + "\r" + extended(59) + "0z");
   EXPECT_EQ(run.status, 2);
-  const std::string rows[] = {
-      "",
-      "                   ZOVODAMENT PLANNER MENU",
-      "",
-      "",
-      "          1  Program Information",
-      "",
-      "          B  Basic Strategy",
-      "          R  Reduce Monthly Payout by Reinvesting",
-      "                 Interest and Dividends",
-      "          P  Constant  Payout at Pre-Assigned Value",
-      "          T  Basic Strategy -- Income After Taxes",
-      "          C  Basic Strategy (Constant Dollars)",
-      "          A  Change in Assets",
-      "          I  Change in Inflation Rate",
-      "          S  Change Time Span",
-      "          N  New Input Data",
-      "          U  Update Social Security",
-      "          Q  Return to DOS",
-      "",
-      "",
-      "",
-      "",
-      "                       MAKE SELECTION",
-      "",
-      "",
-  };
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.rows[row], padded(rows[row - 1])) << row;
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(run.rows[row], padded(kMenuRows[std::size_t(row - 1)])) << row;
+  }
   EXPECT_EQ(run.colorAt(23, 24), "07");
   EXPECT_EQ(run.colorAt(23, 37), "07");
   EXPECT_EQ(run.colorAt(23, 38), "71");

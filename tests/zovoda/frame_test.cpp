@@ -9,6 +9,7 @@
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tests/zovoda/frame_rows.hpp"
 
 namespace {
 
@@ -20,6 +21,7 @@ using test_support::OutOfKeys;
 using test_support::padded;
 using zovoda::Step;
 using zovoda::ZovodaState;
+using zovoda::testing::kMenuRows;
 
 constexpr Color kWorking{7, 1};
 constexpr Color kReverse{0, 7};
@@ -174,35 +176,8 @@ TEST(ZovodamentMenu, LinesAtTheirRowsAndTheReversedSelectionPrompt) {
   ConsoleAfterMenu c("q");
   ZovodaState state;
   zovoda::zovodamentMenu(c.console, state);
-  const std::vector<std::string> rows = {
-      "",
-      "                   ZOVODAMENT PLANNER MENU",
-      "",
-      "",
-      "          1  Program Information",
-      "",
-      "          B  Basic Strategy",
-      "          R  Reduce Monthly Payout by Reinvesting",
-      "                 Interest and Dividends",
-      "          P  Constant  Payout at Pre-Assigned Value",
-      "          T  Basic Strategy -- Income After Taxes",
-      "          C  Basic Strategy (Constant Dollars)",
-      "          A  Change in Assets",
-      "          I  Change in Inflation Rate",
-      "          S  Change Time Span",
-      "          N  New Input Data",
-      "          U  Update Social Security",
-      "          Q  Return to DOS",
-      "",
-      "",
-      "",
-      "",
-      "                       MAKE SELECTION",
-      "",
-      "",
-  };
   for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(c.screen.rowText(row), padded(rows[std::size_t(row - 1)])) << "row " << row;
+    EXPECT_EQ(c.screen.rowText(row), padded(kMenuRows[std::size_t(row - 1)])) << "row " << row;
   }
   EXPECT_EQ(c.screen.cell(23, 24).color, kReverse);
   EXPECT_EQ(c.screen.cell(23, 37).color, kReverse);
