@@ -1,13 +1,104 @@
 #include "zovoda/income_tax.hpp"
 
+#include <array>
+#include <cmath>
+
+#include "console/number_text.hpp"
+#include "console/run_time_failure.hpp"
+
 namespace zovoda {
 
-// Not built yet: no tax.
-float taxIndex(const ZovodamentRecord&, float, float) {
-  return 1;
+namespace {
+
+struct Bracket {
+  double lowerBound;
+  double rate;
+  double baseAmount;  // the tax of the lower brackets at the lower bound
+};
+using BracketTable = std::array<Bracket, 4>;
+
+// Monthly amounts in dollars of the 1993 tax law.
+constexpr BracketTable kSingleBrackets{{
+    {0, 0.15, 0},
+    {1842, 0.28, 276},
+    {4458, 0.31, 1009},
+    {9583, 0.36, 2597.75},
+}};
+constexpr BracketTable kMarriedBrackets{{
+    {0, 0.15, 0},
+    {3075, 0.28, 461},
+    {7429, 0.31, 1680},
+    {11666, 0.36, 2993.47},
+}};
+
+constexpr double kExemption = 195.83;  // a month, per person
+constexpr double kIncomeDeduction = 0.05;
+constexpr double kStateAndLocalRate = 0.05;
+
+// Each named figure of the tax is kept in single precision, as the payout run keeps its own.
+float stored(double value) {
+  if (std::isnan(value)) throw console::RunTimeFailure(console::failure::kIllegalFunctionCall);
+  if (console::beyondSingle(value)) throw console::RunTimeFailure(console::failure::kOverflow);
+  return float(value);
 }
-float incomeTax(const PayoutRun&, const ZovodamentRecord&, float, const TaxChoices&) {
-  return 0;
+
+// The share of social security that enters the taxable income, as a term added to G: none up
+// to the base amount, then half of what lies over it, then 85 % beyond the first tier.
+double socialSecurityTerm(float e, float ssBase, double gap) {
+  if (e < 0) return -0.5 * ssBase;
+  if (e > gap + ssBase) return 0.35 * ssBase;
+  if (e > gap) return 0.35 * (e - gap);
+  return 0.5 * (std::fmin(e, ssBase) - ssBase);
+}
+
+}  // namespace
+
+float taxIndex(const ZovodamentRecord& record, float normalizationYear, float y) {
+  const double zovodamentYear = record.zovodamentYear;
+  const float e0 = zovodamentYear <= double(normalizationYear) + 9
+                       ? stored(std::pow(1.035, zovodamentYear - normalizationYear))
+                       : 1.0f;
+  return stored(std::pow(1 + 0.01 * record.inflationPercent, y - zovodamentYear) * e0);
+}
+
+double bracketTax(double b, float maritalStatus) {
+  if (b <= 0) return 0;
+  const BracketTable& table = maritalStatus == 1 ? kSingleBrackets : kMarriedBrackets;
+  const Bracket* bracket = &table.front();
+  for (const Bracket& candidate : table) {
+    if (b > candidate.lowerBound) bracket = &candidate;
+  }
+  return (b - bracket->lowerBound) * bracket->rate + bracket->baseAmount;
+}
+
+float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
+                const TaxChoices& tax) {
+  const float E = taxIndex(record, normalizationYear, run.y);
+  if (E == 0) throw console::RunTimeFailure(console::failure::kDivisionByZero);
+  const double m = record.maritalStatus;
+
+  // While principal is left, the IRA interest shown as income is paid out of principal and the
+  // interest itself stays in the IRA untaxed.
+  const float Xi = double(run.S) + run.K != 0 ? stored(run.iI / 12.0) : 0.0f;
+  const float G = stored((double(tax.pensionTaxShare) * run.P + run.O + run.R + run.Ms + run.Mi +
+                          (double(run.Mk) - Xi) + run.W / 12.0 + 0.5 * run.SS) /
+                         E);
+
+  const float ssBase = stored(run.SS / double(E));
+  const float e = stored(G - (583 * m + 1500));
+  const float t = stored(socialSecurityTerm(e, ssBase, 250 * m + 500));
+
+  const float Z = stored(double(G) + t - double(tax.bondInterestTaxFree) * run.iS / (12.0 * E));
+  const float exempted =
+      stored(double(Z) - kExemption - (record.maritalStatus == 2 ? kExemption : 0.0));
+
+  if (tax.taxChoice == 2) {
+    return stored(std::floor(double(exempted) * tax.averageTaxRate / 100 * E));
+  }
+  const float b = stored(exempted - kIncomeDeduction * Z - 100 - 208.33 * m);
+  if (b <= 0) return 0;
+  return stored(
+      std::floor((bracketTax(b, record.maritalStatus) + kStateAndLocalRate * exempted) * E));
 }
 
 }  // namespace zovoda

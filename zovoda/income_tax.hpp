@@ -5,10 +5,19 @@
 
 namespace zovoda {
 
-// E: the tax index of year y.
+// E: the tax index of year y. Tax amounts are fixed in dollars of the normalization year; they
+// follow inflation from the zovodament year on and grow 3.5 % a year up to it, for at most 9
+// years.
 float taxIndex(const ZovodamentRecord& record, float normalizationYear, float y);
 
-// X: the monthly income tax of the year being computed in `run`.
+// The federal tax of the bracket tables on b, the monthly income after exemptions and
+// deductions in base-year dollars, before the state and local tax. A bracket applies when b is
+// above its lower bound; b not above 0 owes nothing. Single for marital status 1, married else.
+double bracketTax(double b, float maritalStatus);
+
+// X: the monthly income tax of the year being computed in `run`, by the formula (tax choice 1)
+// or by the typed average rate (tax choice 2). Throws RunTimeFailure on a tax index of 0 or a
+// figure beyond single precision.
 float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
                 const TaxChoices& tax);
 
