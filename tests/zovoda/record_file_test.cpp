@@ -63,6 +63,14 @@ std::vector<std::string> writtenLines() {
   return lines;
 }
 
+// The state after reading "RP" of these lines into a fresh run, or into the state given.
+ZovodaState readFrom(const InScratchFolder& folder, const std::vector<std::string>& lines,
+                     ZovodaState state = {}) {
+  folder.write("RP", fileLines(lines));
+  zovoda::readZovodamentFile(state);
+  return state;
+}
+
 TEST(WriteZovodamentFile, ZeroTheFieldsInSlotOrderAndFiveZeros) {
   InScratchFolder folder;
   FakeConsole c;
@@ -76,9 +84,7 @@ TEST(WriteZovodamentFile, ZeroTheFieldsInSlotOrderAndFiveZeros) {
 
 TEST(ReadZovodamentFile, EachSlotGoesToItsField) {
   InScratchFolder folder;
-  folder.write("RP", fileLines(writtenLines()));
-  ZovodaState state;
-  zovoda::readZovodamentFile(state);
+  const ZovodaState state = readFrom(folder, writtenLines());
   for (const Slot& slot : kSlots) EXPECT_EQ(state.record.*slot.field, slot.value) << slot.slot;
 }
 
@@ -92,10 +98,8 @@ TEST(ReadZovodamentFile, ReadThenWrittenGivesTheSameValuesAndKeepsTheUnusedSlots
   lines[28] = "1E+20";
   lines[29] = "0";
   lines[30] = "99";
-  folder.write("RP", fileLines(lines));
   FakeConsole c;
-  ZovodaState state;
-  zovoda::readZovodamentFile(state);
+  ZovodaState state = readFrom(folder, lines);
   zovoda::writeZovodamentFile(c.console, state);
   EXPECT_EQ(folder.read("RP"), fileLines(lines));
 
@@ -108,9 +112,7 @@ TEST(ReadZovodamentFile, ReadThenWrittenGivesTheSameValuesAndKeepsTheUnusedSlots
 
 TEST(ReadZovodamentFile, ValuesDerivedByDataEntryKeepTheirValues) {
   InScratchFolder folder;
-  folder.write("RP", fileLines(writtenLines()));
-  ZovodaState fresh;
-  zovoda::readZovodamentFile(fresh);
+  const ZovodaState fresh = readFrom(folder, writtenLines());
   EXPECT_EQ(fresh.ssComputed, 0.0f);
   EXPECT_EQ(fresh.spouseSsComputed, 0.0f);
   EXPECT_EQ(fresh.spouseSsBasis, 0.0f);
@@ -125,7 +127,7 @@ TEST(ReadZovodamentFile, ValuesDerivedByDataEntryKeepTheirValues) {
   entered.maxBenefit = 1100;
   entered.normalizationYear = 1995;
   entered.timeSpan = 25;
-  zovoda::readZovodamentFile(entered);
+  entered = readFrom(folder, writtenLines(), entered);
   EXPECT_EQ(entered.ssComputed, 1187.4f);
   EXPECT_EQ(entered.spouseSsBasis, 2.0f);
   EXPECT_EQ(entered.maxBenefit, 1100.0f);
@@ -140,9 +142,7 @@ TEST(ReadZovodamentFile, LinesWithoutANumberReadAsZero) {
   lines[3] = "  63";
   lines[2] = "1996abc";
   lines[12] = "";
-  folder.write("RP", fileLines(lines));
-  ZovodaState state;
-  zovoda::readZovodamentFile(state);
+  const ZovodaState state = readFrom(folder, lines);
   EXPECT_EQ(state.record.maritalStatus, 0.0f);
   EXPECT_EQ(state.record.zovodamentAge, 63.0f);
   EXPECT_EQ(state.record.zovodamentYear, 1996.0f);
