@@ -8,9 +8,11 @@
 #include "tests/support/fake_console.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
+#include "tests/zovoda/data_report_lines.hpp"
 
 namespace {
 
+using namespace data_report_lines;
 using test_support::ConsoleAfterMenu;
 using test_support::fileLines;
 using test_support::padded;
@@ -19,9 +21,8 @@ using zovoda::ZovodamentRecord;
 using zovoda::ZovodaState;
 
 const std::string kEscape(1, console::keys::kEscape);
-const std::string kPrinterPrompt = "                TO PRINTER (y/n) ? ";
 
-// A married couple whose benefits have both started, rates that round up, down and at .05.
+// The households of data_report_lines.hpp.
 ZovodamentRecord marriedHousehold() {
   ZovodamentRecord r;
   r.dataState = 1;
@@ -46,7 +47,6 @@ ZovodamentRecord marriedHousehold() {
   return r;
 }
 
-// Retires at 60 with a benefit that starts at 62: the page shows 0 for it.
 ZovodamentRecord singleAt60() {
   ZovodamentRecord r;
   r.dataState = 1;
@@ -136,72 +136,32 @@ TEST(ZovodamentDataReport, NameAndDateAreAskedFirstAndKept) {
   EXPECT_EQ(asked.rowText(5), padded("   Current Date: ? Dec 22 1993"));
 }
 
-TEST(ZovodamentDataReport, MarriedPageShowsTheSpouseAndBothBenefits) {
-  ConsoleAfterMenu c("SMITH\r12/22/93\rn\r");
-  ZovodaState state;
-  const Shown shown = runReport(c, marriedHousehold(), state);
-  EXPECT_EQ(shown.next, Step::AskTimeSpan);
-  const std::vector<std::string> rows{
-      "",
-      "    ZOVODAMENT DATA: SMITH",
-      std::string(40, ' ') + "12/22/93",
-      "    Zovodament Year:         1993 ",
-      "    Age at Zovodament        65 ",
-      "    Spouse's Age:            62 ",
-      "    Expected Inflation Rate: 4 %",
-      "    MONTHLY INCOME IN  1993 ",
-      "    Pension:                 1500.5 ",
-      "    Social Security:         1537 ",
-      " Soc. Sec. Starts at Age(s): 65 , 62 ",
-      "    Real Estate:             300 ",
-      "    Trust Fund/Other:        0 ",
-      "    PRINCIPAL AMOUNTS: ",
-      "    IRA/Keogh:               100000 ",
-      "    Savings Accts/Bonds:     50000 ",
-      "    Stocks/Mutual Funds:     25000 ",
-      "    INTEREST RATES (%): ",
-      "    IRA/Keogh:               7.3 ",
-      "    Savings/Bonds:           7.2 ",
-      "    Stocks/Mutual Fds:       7.5 ",
-      kPrinterPrompt + "n",
+TEST(ZovodamentDataReport, ScreenPagesOfAMarriedAndASingleHousehold) {
+  struct Case {
+    const char* name;
+    ZovodamentRecord record;
+    std::string keys;
+    std::vector<std::string> rows;
+    std::string answer;  // to the printer question
+  } const cases[] = {
+      {"married", marriedHousehold(), "SMITH\r12/22/93\rn\r", marriedPage("SMITH", "12/22/93"),
+       "n"},
+      // Name and date may stay empty: the date line is then 40 blanks.
+      {"single", singleAt60(), "\r\r\r", singlePage("", ""), ""},
   };
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(c.screen.rowText(int(i) + 1), padded(rows[i])) << "row " << i + 1;
-  }
-  EXPECT_EQ(shown.printer, "");
-}
-
-TEST(ZovodamentDataReport, SinglePageHasTwentyLinesAndOneStartAge) {
-  ConsoleAfterMenu c("\r\r\r");
-  ZovodaState state;
-  runReport(c, singleAt60(), state);
-  EXPECT_EQ(state.userName, "");
-  EXPECT_EQ(state.reportDate, "");
-  const std::vector<std::string> rows{
-      "",
-      "    ZOVODAMENT DATA: ",
-      "",
-      "    Zovodament Year:         1995 ",
-      "    Age at Zovodament        60 ",
-      "    Expected Inflation Rate: 3.5 %",
-      "    MONTHLY INCOME IN  1995 ",
-      "    Pension:                 0 ",
-      "    Social Security:         0 ",
-      " Soc. Sec. Starts at Age(s): 62 ",
-      "    Real Estate:             0 ",
-      "    Trust Fund/Other:        250 ",
-      "    PRINCIPAL AMOUNTS: ",
-      "    IRA/Keogh:               0 ",
-      "    Savings Accts/Bonds:     12345.5 ",
-      "    Stocks/Mutual Funds:    -100 ",
-      "    INTEREST RATES (%): ",
-      "    IRA/Keogh:               7 ",
-      "    Savings/Bonds:           7.5 ",
-      "    Stocks/Mutual Fds:       0 ",
-      kPrinterPrompt,
-  };
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(c.screen.rowText(int(i) + 1), padded(rows[i])) << "row " << i + 1;
+  for (const Case& test : cases) {
+    ConsoleAfterMenu c(test.keys);
+    ZovodaState state;
+    const Shown shown = runReport(c, test.record, state);
+    EXPECT_EQ(shown.next, Step::AskTimeSpan) << test.name;
+    std::vector<std::string> rows = test.rows;
+    // The printer question follows on the next line: 21 or 20 page lines.
+    rows.push_back(kPrinterPrompt + test.answer);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(c.screen.rowText(int(i) + 1), padded(rows[i])) << test.name << ", row " << i + 1;
+    }
+    EXPECT_EQ(c.screen.rowText(int(rows.size()) + 1), padded("")) << test.name;
+    EXPECT_EQ(shown.printer, "") << test.name;
   }
 }
 
@@ -221,37 +181,7 @@ TEST(ZovodamentDataReport, PrintedCopyOfAMarriedHousehold) {
     ZovodaState state;
     const Shown shown = runReport(c, marriedHousehold(), state);
     EXPECT_EQ(shown.next, Step::AskTimeSpan);
-    EXPECT_EQ(shown.printer, fileLines({
-                                 "    ZOVODAMENT DATA: SMITH",
-                                 std::string(40, ' ') + "12/22/93",
-                                 "",
-                                 "    Zovodament Year:         1993 ",
-                                 "    Age at Zovodament        65 ",
-                                 "    Spouse's Age:            62 ",
-                                 "    Expected Inflation Rate: 4 %",
-                                 "",
-                                 "    MONTHLY INCOME IN  1993 ",
-                                 "",
-                                 "    Pension:                 1500.5 ",
-                                 "    Social Security:         1537 ",
-                                 "     Soc. Sec. Starts       ",
-                                 "          at Age(s):         65 , 62 ",
-                                 "    Real Estate:             300 ",
-                                 "    Trust Fund/Other:        0 ",
-                                 "",
-                                 "    PRINCIPAL AMOUNTS: ",
-                                 "",
-                                 "    IRA/Keogh:               100000 ",
-                                 "    Savings Accts/Bonds:     50000 ",
-                                 "    Stocks/Mutual Funds:     25000 ",
-                                 "",
-                                 "    INTEREST RATES (%): ",
-                                 "",
-                                 "    IRA/Keogh:               7.3 ",
-                                 "    Savings/Bonds:           7.2 ",
-                                 "    Stocks/Mutual Fds:       7.5 ",
-                                 "\f",
-                             }))
+    EXPECT_EQ(shown.printer, fileLines(marriedCopy("SMITH", "12/22/93")))
         << "answer '" << yes << "'";
     // The screen is cleared for the copy and stays empty.
     for (int row = 1; row <= console::Screen::kRows; ++row) {
@@ -263,37 +193,7 @@ TEST(ZovodamentDataReport, PrintedCopyOfAMarriedHousehold) {
 TEST(ZovodamentDataReport, PrintedCopyOfASingleHouseholdWithoutNameOrDate) {
   ConsoleAfterMenu c("\r\ry\r");
   ZovodaState state;
-  const Shown shown = runReport(c, singleAt60(), state);
-  EXPECT_EQ(shown.printer, fileLines({
-                               "    ZOVODAMENT DATA: ",
-                               std::string(40, ' '),
-                               "",
-                               "    Zovodament Year:         1995 ",
-                               "    Age at Zovodament        60 ",
-                               "    Expected Inflation Rate: 3.5 %",
-                               "",
-                               "    MONTHLY INCOME IN  1995 ",
-                               "",
-                               "    Pension:                 0 ",
-                               "    Social Security:         0 ",
-                               "     Soc. Sec. Starts       ",
-                               "          at Age(s):         62 ",
-                               "    Real Estate:             0 ",
-                               "    Trust Fund/Other:        250 ",
-                               "",
-                               "    PRINCIPAL AMOUNTS: ",
-                               "",
-                               "    IRA/Keogh:               0 ",
-                               "    Savings Accts/Bonds:     12345.5 ",
-                               "    Stocks/Mutual Funds:    -100 ",
-                               "",
-                               "    INTEREST RATES (%): ",
-                               "",
-                               "    IRA/Keogh:               7 ",
-                               "    Savings/Bonds:           7.5 ",
-                               "    Stocks/Mutual Fds:       0 ",
-                               "\f",
-                           }));
+  EXPECT_EQ(runReport(c, singleAt60(), state).printer, fileLines(singleCopy("", "")));
 }
 
 TEST(ZovodamentDataReport, AnyOtherAnswerSkipsThePrinterWithoutAskingAgain) {

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/harness.hpp"
+#include "tests/support/file_lines.hpp"
+#include "tests/support/padded_row.hpp"
+#include "tests/zovoda/data_report_lines.hpp"
+
+namespace {
+
+using e2e::runProgram;
+using test_support::fileLines;
+using test_support::padded;
+using test_support::ScratchFolder;
+using namespace data_report_lines;
+
+const std::string kZovoda = ZOVODA_PATH;
+
+// "RP" with the slots given, every other slot 0.
+std::string zovodamentFile(const std::map<int, std::string>& slots) {
+  std::vector<std::string> lines(31, "0");
+  for (const auto& [slot, text] : slots) lines[std::size_t(slot)] = text;
+  return fileLines(lines);
+}
+
+// The households of data_report_lines.hpp, by slot.
+const std::string kMarried = zovodamentFile({{1, "1"},
+                                             {2, "1993"},
+                                             {3, "65"},
+                                             {4, "62"},
+                                             {5, "2"},
+                                             {6, "5"},
+                                             {7, "2"},
+                                             {8, "1025"},
+                                             {9, "512"},
+                                             {10, "1500.5"},
+                                             {11, "300"},
+                                             {13, "100000"},
+                                             {14, "50000"},
+                                             {15, "25000"},
+                                             {16, "4"},
+                                             {17, ".0726"},
+                                             {18, ".0724"},
+                                             {19, ".075"},
+                                             {21, "1"}});
+const std::string kSingle = zovodamentFile({{1, "1"},
+                                            {2, "1995"},
+                                            {3, "60"},
+                                            {5, "1"},
+                                            {6, "2"},
+                                            {8, "900"},
+                                            {12, "250"},
+                                            {14, "12345.5"},
+                                            {15, "-100"},
+                                            {16, "3.5"},
+                                            {17, ".07"},
+                                            {18, ".0749"},
+                                            {21, "1"}});
+
+// Title, the two-program notice and the file recalled.
+const std::string kRecall = " cy\r";
+const std::string kTimeSpanQuestion = "  Time Span of Study (Number of Years) ? ";
+
+struct Household {
+  const char* name;
+  std::string file;
+  std::vector<std::string> page;
+  std::vector<std::string> copy;
+};
+
+std::vector<Household> households() {
+  return {{"married", kMarried, marriedPage("SMITH", "12/22/93"), marriedCopy("SMITH", "12/22/93")},
+          {"single", kSingle, singlePage("SMITH", "12/22/93"), singleCopy("SMITH", "12/22/93")}};
+}
+
+TEST(ZovodaReport, RecalledFileShowsTheNameAndDateQuestions) {
+  ScratchFolder folder;
+  folder.write("RP", kMarried);
+  const e2e::Run run = runProgram(kZovoda, folder, kRecall + "SMITH\r12/22/93");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.rows[3], padded("  Your Name: ? SMITH"));
+  EXPECT_EQ(run.rows[4], padded(""));
+  EXPECT_EQ(run.rows[5], padded("   Current Date: ? 12/22/93"));
+}
+
+TEST(ZovodaReport, PageOfARecalledFileThenThePrinterQuestion) {
+  for (const Household& household : households()) {
+    ScratchFolder folder;
+    folder.write("RP", household.file);
+    const e2e::Run run = runProgram(kZovoda, folder, kRecall + "SMITH\r12/22/93\r");
+    EXPECT_EQ(run.status, 2) << household.name;
+    std::vector<std::string> rows = household.page;
+    rows.push_back(kPrinterPrompt);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(run.rows[i + 1], padded(rows[i])) << household.name << ", row " << i + 1;
+    }
+    for (std::size_t row = rows.size() + 1; row <= 25; ++row) {
+      EXPECT_EQ(run.rows[row], padded("")) << household.name << ", row " << row;
+    }
+    EXPECT_EQ(run.colorAt(2, 5), "71") << household.name;
+    EXPECT_EQ(run.printer, "") << household.name;
+  }
+}
+
+TEST(ZovodaReport, PrintedCopyLineByLineThenTheTimeSpanQuestion) {
+  for (const Household& household : households()) {
+    ScratchFolder folder;
+    folder.write("RP", household.file);
+    const e2e::Run run = runProgram(kZovoda, folder, kRecall + "SMITH\r12/22/93\ry\r");
+    EXPECT_EQ(run.status, 2) << household.name;
+    EXPECT_EQ(run.printer, fileLines(household.copy)) << household.name;
+    EXPECT_EQ(run.rows[3], padded(kTimeSpanQuestion)) << household.name;
+  }
+}
+
+TEST(ZovodaReport, NoPrintedCopyForAnyOtherAnswer) {
+  for (const std::string answer : {"n\r", "\r", "yes\r", "\x1b"}) {
+    ScratchFolder folder;
+    folder.write("RP", kSingle);
+    const e2e::Run run = runProgram(kZovoda, folder, kRecall + "A\rB\r" + answer);
+    EXPECT_EQ(run.status, 2) << answer;
+    EXPECT_FALSE(folder.exists("PRINTER.TXT")) << answer;
+    EXPECT_EQ(run.rows[3], padded(kTimeSpanQuestion)) << answer;
+  }
+}
+
+}  // namespace
