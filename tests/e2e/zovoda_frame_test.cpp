@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "tests/e2e/harness.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/zovoda/frame_rows.hpp"
@@ -163,6 +167,60 @@ TEST(ZovodaFrame, KeySAsksTheTimeSpanAgain) {
 
   run = runProgram(kZovoda, folder, kToMenu + "S30\r");
   e2e::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}});
+}
+
+// The first page of a married user's data entry up to its accept step.
+const std::string kFirstPage = " cn\r1996\r65\ry\r62\r4\rm\r";
+
+TEST(ZovodaFrame, EscapeInDataEntryWarnsInGreenOnBlackUntilTheMenuPrompt) {
+  ScratchFolder folder;
+  e2e::Run run = runProgram(kZovoda, folder, kFirstPage + kEscape + "x\r");
+  EXPECT_EQ(run.status, 2);
+  e2e::expectTexts(run,
+                   {{3, 10, "This data file is incomplete."},
+                    {4, 1, "          DO NOT RUN VARIOUS PROGRAM OPTIONS UNTIL FILE IS COMPLETED."},
+                    {6, 1, "          Use 'New Input Data' (N) "},
+                    {20, 24, "PRESS SPACE BAR TO CONTINUE"}});
+  EXPECT_EQ(run.rows[5], padded(""));
+  EXPECT_EQ(run.colorAt(3, 10), "71");
+  EXPECT_EQ(run.colorAt(20, 24), "07");
+  EXPECT_EQ(run.colorAt(20, 50), "07");
+
+  // The time-span question and the menu come up green on black ...
+  run = runProgram(kZovoda, folder, kFirstPage + kEscape + " ");
+  EXPECT_EQ(run.rows[3], padded("  Time Span of Study (Number of Years) ? "));
+  EXPECT_EQ(run.colorAt(1, 1), "20");
+  EXPECT_EQ(run.colorAt(3, 3), "20");
+  run = runProgram(kZovoda, folder, kFirstPage + kEscape + " 25\r");
+  e2e::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
+  EXPECT_EQ(run.colorAt(1, 1), "20");
+  EXPECT_EQ(run.colorAt(5, 11), "20");
+  EXPECT_EQ(run.colorAt(23, 24), "07");
+  // ... and the screens after the menu's prompt are blue again.
+  run = runProgram(kZovoda, folder, kFirstPage + kEscape + " 25\rs");
+  EXPECT_EQ(run.colorAt(1, 1), "71");
+  EXPECT_EQ(run.colorAt(3, 3), "71");
+  EXPECT_FALSE(folder.exists("RP"));
+}
+
+std::string sampleFile(const std::string& name) {
+  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../../samples" / name,
+                     std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(ZovodaFrame, SampleFileIsWhatDataEntryWritesForItsHousehold) {
+  const std::string sample = sampleFile("RP");
+  ASSERT_FALSE(sample.empty());
+  ScratchFolder folder;
+  const std::string pages = kFirstPage + "\r" + "y\rm\r62\r\r" +
+                            "1250\r400\r0\r85000\r60000\r45000\r\r" + "i\r5.5\r3\r\r" +
+                            "y\ri\rg\r1.5\r\r";
+  const e2e::Run run = runProgram(kZovoda, folder, pages + "y\rSample\r\rn\r25\rq ");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(folder.read("RP"), sample);
+  // The benefits as data entry computes them from a maximum of 1025 in 1993: 1136 and 909.
+  EXPECT_NE(sample.find("\r\n1136\r\n909\r\n"), std::string::npos);
 }
 
 }  // namespace
