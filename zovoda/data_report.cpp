@@ -1,8 +1,10 @@
 #include "zovoda/data_report.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/line_entry.hpp"
 
@@ -30,8 +32,12 @@ void printDataPage(OutputDevice& device, const ZovodaState& state, bool printed)
     device.printText(label);
     device.printNumber(value, true);
   };
-  const auto percent = [&item](std::string_view label, float rate) {
-    item(label, interestPercentShown(rate));
+  const auto section = [&](std::string_view heading,
+                           std::initializer_list<std::pair<std::string_view, float>> items) {
+    gap();
+    device.printText(heading, true);
+    gap();
+    for (const auto& [label, value] : items) item(label, value);
   };
 
   if (!printed) device.endLine();
@@ -68,19 +74,13 @@ void printDataPage(OutputDevice& device, const ZovodaState& state, bool printed)
   item("    Real Estate:            ", record.realEstateMonthly);
   item("    Trust Fund/Other:       ", record.otherMonthly);
 
-  gap();
-  device.printText("    PRINCIPAL AMOUNTS: ", true);
-  gap();
-  item("    IRA/Keogh:              ", record.iraBalance);
-  item("    Savings Accts/Bonds:    ", record.savingsBalance);
-  item("    Stocks/Mutual Funds:    ", record.stocksBalance);
-
-  gap();
-  device.printText("    INTEREST RATES (%): ", true);
-  gap();
-  percent("    IRA/Keogh:              ", record.iraRate);
-  percent("    Savings/Bonds:          ", record.savingsRate);
-  percent("    Stocks/Mutual Fds:      ", record.dividendRate);
+  section("    PRINCIPAL AMOUNTS: ", {{"    IRA/Keogh:              ", record.iraBalance},
+                                      {"    Savings Accts/Bonds:    ", record.savingsBalance},
+                                      {"    Stocks/Mutual Funds:    ", record.stocksBalance}});
+  section("    INTEREST RATES (%): ",
+          {{"    IRA/Keogh:              ", interestPercentShown(record.iraRate)},
+           {"    Savings/Bonds:          ", interestPercentShown(record.savingsRate)},
+           {"    Stocks/Mutual Fds:      ", interestPercentShown(record.dividendRate)}});
   if (printed) device.printText("\f", true);
 }
 

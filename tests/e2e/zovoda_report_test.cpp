@@ -64,6 +64,12 @@ const std::string kSingle = zovodamentFile({{1, "1"},
 const std::string kRecall = " cy\r";
 const std::string kTimeSpanQuestion = "  Time Span of Study (Number of Years) ? ";
 
+// Recalls the file in the folder and goes on with the keys.
+e2e::Run recall(const ScratchFolder& folder, const std::string& file, const std::string& keys) {
+  folder.write("RP", file);
+  return runProgram(kZovoda, folder, kRecall + keys);
+}
+
 struct Household {
   const char* name;
   std::string file;
@@ -78,8 +84,7 @@ std::vector<Household> households() {
 
 TEST(ZovodaReport, RecalledFileShowsTheNameAndDateQuestions) {
   ScratchFolder folder;
-  folder.write("RP", kMarried);
-  const e2e::Run run = runProgram(kZovoda, folder, kRecall + "SMITH\r12/22/93");
+  const e2e::Run run = recall(folder, kMarried, "SMITH\r12/22/93");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.rows[3], padded("  Your Name: ? SMITH"));
   EXPECT_EQ(run.rows[4], padded(""));
@@ -89,8 +94,7 @@ TEST(ZovodaReport, RecalledFileShowsTheNameAndDateQuestions) {
 TEST(ZovodaReport, PageOfARecalledFileThenThePrinterQuestion) {
   for (const Household& household : households()) {
     ScratchFolder folder;
-    folder.write("RP", household.file);
-    const e2e::Run run = runProgram(kZovoda, folder, kRecall + "SMITH\r12/22/93\r");
+    const e2e::Run run = recall(folder, household.file, "SMITH\r12/22/93\r");
     EXPECT_EQ(run.status, 2) << household.name;
     std::vector<std::string> rows = household.page;
     rows.push_back(kPrinterPrompt);
@@ -108,8 +112,7 @@ TEST(ZovodaReport, PageOfARecalledFileThenThePrinterQuestion) {
 TEST(ZovodaReport, PrintedCopyLineByLineThenTheTimeSpanQuestion) {
   for (const Household& household : households()) {
     ScratchFolder folder;
-    folder.write("RP", household.file);
-    const e2e::Run run = runProgram(kZovoda, folder, kRecall + "SMITH\r12/22/93\ry\r");
+    const e2e::Run run = recall(folder, household.file, "SMITH\r12/22/93\ry\r");
     EXPECT_EQ(run.status, 2) << household.name;
     EXPECT_EQ(run.printer, fileLines(household.copy)) << household.name;
     EXPECT_EQ(run.rows[3], padded(kTimeSpanQuestion)) << household.name;
@@ -119,8 +122,7 @@ TEST(ZovodaReport, PrintedCopyLineByLineThenTheTimeSpanQuestion) {
 TEST(ZovodaReport, NoPrintedCopyForAnyOtherAnswer) {
   for (const std::string answer : {"n\r", "\r", "yes\r", "\x1b"}) {
     ScratchFolder folder;
-    folder.write("RP", kSingle);
-    const e2e::Run run = runProgram(kZovoda, folder, kRecall + "A\rB\r" + answer);
+    const e2e::Run run = recall(folder, kSingle, "A\rB\r" + answer);
     EXPECT_EQ(run.status, 2) << answer;
     EXPECT_FALSE(folder.exists("PRINTER.TXT")) << answer;
     EXPECT_EQ(run.rows[3], padded(kTimeSpanQuestion)) << answer;
