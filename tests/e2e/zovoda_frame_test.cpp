@@ -203,6 +203,20 @@ TEST(ZovodaFrame, EscapeInDataEntryWarnsInGreenOnBlackUntilTheMenuPrompt) {
   EXPECT_FALSE(folder.exists("RP"));
 }
 
+TEST(ZovodaFrame, KeyNReentersDataEntryAsNewInputData) {
+  ScratchFolder folder;
+  folder.write("RP", kRecord);
+  // A single user's first page, accepted: new input data offers to stop after it.
+  const std::string firstPage = "n1995\r65\rn\r3\rm\r\r";
+  e2e::Run run = runProgram(kZovoda, folder, kToMenu + firstPage);
+  EXPECT_EQ(run.status, 2);
+  e2e::expectTexts(run, {{10, 6, "PRESS SPACE BAR TO CONTINUE"},
+                         {12, 1, "      PRESS ESC IF NO FURTHER CHANGES REQUIRED"}});
+  run = runProgram(kZovoda, folder, kToMenu + firstPage + kEscape);
+  EXPECT_EQ(run.rows[3], padded("  Time Span of Study (Number of Years) ? "));
+  EXPECT_EQ(folder.read("RP"), kRecord);
+}
+
 std::string sampleFile(const std::string& name) {
   std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../../samples" / name,
                      std::ios::binary);
