@@ -106,7 +106,7 @@ void printInsufficientAssets(OutputDevice& device) {
   device.printText("INSUFFICIENT LIQUID ASSETS TO SUSTAIN DESIRED PAYOUT", true);
 }
 
-void printBalanceLines(OutputDevice& device, const PayoutRun& run) {
+void printFinalBalances(OutputDevice& device, const PayoutRun& run) {
   device.endLine();
   device.printText("    Savings Balance = ");
   device.printNumber(floorOf(run.S), true);
@@ -140,7 +140,7 @@ void PayoutReport::from70() {
 }
 
 void PayoutReport::closingBalances(const PayoutRun& run) {
-  printBalanceLines(device_, run);
+  printFinalBalances(device_, run);
   if (toPrinter_) {
     device_.printText("\f", true);
   } else {

@@ -20,8 +20,9 @@ int columnPad(PayoutColumn column, float value);
 void printPayoutHeader(console::OutputDevice& device, const ZovodaState& state);
 void printPayoutRow(console::OutputDevice& device, const PayoutRun& run);
 void printInsufficientAssets(console::OutputDevice& device);
-// The empty line and floor(S), floor(K), floor(I), each on a line of its own.
-void printBalanceLines(console::OutputDevice& device, const PayoutRun& run);
+// The empty line and floor(S), floor(K), floor(I), each on a line of its own; the report then
+// pauses on the Screen or ends the page on the Printer.
+void printFinalBalances(console::OutputDevice& device, const PayoutRun& run);
 
 // One pass of the payout table, on the Screen or on the Printer. The screen pass pauses where
 // the from-70 phase begins and after the closing balances; the printer pass never waits and
