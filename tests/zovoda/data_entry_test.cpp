@@ -7,7 +7,6 @@
 
 #include "tests/support/failure_of.hpp"
 #include "tests/support/fake_console.hpp"
-#include "tests/support/file_lines.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "zovoda/ss_update.hpp"
 
@@ -238,12 +237,13 @@ TEST(PageTail, PressEscapeScreen) {
   EXPECT_EQ(e.screen.cell(10, 6).color, (console::Color{7, 1}));
 }
 
-// Married, 1993, spouse 62: the answers of the spouse page follow.
-Entry spousePage(const std::string& keys, float entryMode = 1) {
-  Entry e("1993\r65\ry\r62\r4\rm\r\r" + keys, entryMode);
-  EXPECT_EQ(enterZovodamentBasics(e.console, e.state), Step::EnterSpouseSocialSecurity);
-  return e;
-}
+// Married, 1993, spouse 62, the first page accepted: the answers of the spouse page follow.
+struct AfterFirstPage : Entry {
+  explicit AfterFirstPage(const std::string& keys, float entryMode = 1)
+      : Entry("1993\r65\ry\r62\r4\rm\r\r" + keys, entryMode) {
+    EXPECT_EQ(enterZovodamentBasics(console, state), Step::EnterSpouseSocialSecurity);
+  }
+};
 
 TEST(SpousePage, BasisStartCodeAndBenefit) {
   struct Case {
@@ -259,7 +259,7 @@ TEST(SpousePage, BasisStartCodeAndBenefit) {
       {"typed in", "y\rx\r600.5\r63\r", 3, 3, 600},
   };
   for (const Case& c : cases) {
-    Entry e = spousePage(c.keys + "\r");
+    AfterFirstPage e(c.keys + "\r");
     EXPECT_EQ(enterSpouseSocialSecurity(e.console, e.state), Step::EnterIncomeAndPrincipal)
         << c.name;
     EXPECT_EQ(e.state.spouseSsBasis, c.basis) << c.name;
@@ -270,7 +270,7 @@ TEST(SpousePage, BasisStartCodeAndBenefit) {
 }
 
 TEST(SpousePage, LayoutAndQuestionsAskedAgain) {
-  Entry e = spousePage("y\rq\rx\r600\r61\r64\r");
+  AfterFirstPage e("y\rq\rx\r600\r61\r64\r");
   EXPECT_THROW(enterSpouseSocialSecurity(e.console, e.state), test_support::OutOfKeys);
   expectLines(e, {{2, " Has Spouse Worked Enough to be Entitled to"},
                   {3, "               to Own Social Security (y/n) ? y"},
@@ -290,16 +290,16 @@ TEST(SpousePage, LayoutAndQuestionsAskedAgain) {
 }
 
 TEST(SpousePage, OtherAnswerShowsThePageAgainAndEscapeLeaves) {
-  Entry again = spousePage("yes\r");
+  AfterFirstPage again("yes\r");
   EXPECT_EQ(enterSpouseSocialSecurity(again.console, again.state), Step::EnterSpouseSocialSecurity);
 
-  Entry leave = spousePage("n\r62\r\x1b");
+  AfterFirstPage leave("n\r62\r\x1b");
   EXPECT_EQ(enterSpouseSocialSecurity(leave.console, leave.state), Step::IncompleteFileWarning);
-  Entry redo = spousePage("n\r62\rn");
+  AfterFirstPage redo("n\r62\rn");
   EXPECT_EQ(enterSpouseSocialSecurity(redo.console, redo.state), Step::EnterSpouseSocialSecurity);
 
   // The update of social security ends after the spouse page.
-  Entry update = spousePage("n\r62\r\r", 5);
+  AfterFirstPage update("n\r62\r\r", 5);
   EXPECT_EQ(enterSpouseSocialSecurity(update.console, update.state), Step::ZovodamentMenu);
   EXPECT_EQ(update.state.entryMode, 9);
 }
