@@ -24,9 +24,30 @@ float power(const Growth& growth, float count) {
   return float(std::pow(growth.factor, double(count)));
 }
 
+// What a dollar of each amount of the plan grows to by the goal year.
+struct GrowthTerms {
+  float grownNow;          // funds invested now
+  float grownInheritance;  // the inheritance
+  float yearly;            // the annual investment
+  float salary;            // the salary increase
+  float obligations;       // the obligations
+};
+
+GrowthTerms growthTerms(const GoalPlan& plan, const Growth& growth) {
+  const YearCounts years = yearCounts(plan);
+  return {power(growth, years.toGoal), power(growth, years.inheritance),
+          annuityFactor(years.toGoal, growth), annuityFactor(years.salary, growth),
+          annuityFactor(years.obligation, growth)};
+}
+
 std::optional<float> finite(float value) {
   if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// An amount of 0 adds nothing, even where its factor is beyond the range of numbers.
+double times(float amount, float factor) {
+  return amount == 0 ? 0.0 : double(amount) * factor;
 }
 
 float toWholeDollar(double value) {
@@ -50,32 +71,22 @@ float annuityFactor(float count, const Growth& growth) {
 }
 
 float levelAtGrowth(const GoalPlan& plan, const Growth& growth) {
-  const YearCounts years = yearCounts(plan);
-  const float grownNow = power(growth, years.toGoal);
-  const float grownInheritance = power(growth, years.inheritance);
-  const float yearly = annuityFactor(years.toGoal, growth);
-  const float salary = annuityFactor(years.salary, growth);
-  const float obligations = annuityFactor(years.obligation, growth);
-  return float(
-      double(plan.currentInvestments) * grownNow + double(plan.annualInvestment) * yearly +
-      double(plan.salaryIncrease) * salary +
-      (double(plan.inheritance) * grownInheritance - double(plan.obligation) * obligations));
+  const GrowthTerms terms = growthTerms(plan, growth);
+  return float(times(plan.currentInvestments, terms.grownNow) +
+               times(plan.annualInvestment, terms.yearly) +
+               times(plan.salaryIncrease, terms.salary) +
+               (times(plan.inheritance, terms.grownInheritance) -
+                times(plan.obligation, terms.obligations)));
 }
 
 std::optional<float> requiredInvestment(const GoalPlan& plan) {
-  const Growth growth = expectedGrowth(plan);
-  const YearCounts years = yearCounts(plan);
-  const float yearly = annuityFactor(years.toGoal, growth);
-  if (yearly == 0) return std::nullopt;
-  const float grownNow = power(growth, years.toGoal);
-  const float grownInheritance = power(growth, years.inheritance);
-  const float salary = annuityFactor(years.salary, growth);
-  const float obligations = annuityFactor(years.obligation, growth);
-  const float required =
-      float(((double(plan.investmentGoal) - double(plan.currentInvestments) * grownNow) +
-             ((double(plan.obligation) * obligations - double(plan.salaryIncrease) * salary) -
-              double(plan.inheritance) * grownInheritance)) /
-            yearly);
+  const GrowthTerms terms = growthTerms(plan, expectedGrowth(plan));
+  if (terms.yearly == 0) return std::nullopt;
+  const float required = float(
+      ((double(plan.investmentGoal) - times(plan.currentInvestments, terms.grownNow)) +
+       ((times(plan.obligation, terms.obligations) - times(plan.salaryIncrease, terms.salary)) -
+        times(plan.inheritance, terms.grownInheritance))) /
+      terms.yearly);
   return finite(toWholeDollar(required));
 }
 

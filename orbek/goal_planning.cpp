@@ -295,6 +295,10 @@ void showGoalSummary(Console& console, const OrbekState& state, float shownLevel
     screen.setColor(kWorking.foreground, kWorking.background);
     if (answer == YesNo::No) return;
     if (answer == YesNo::Yes) return printGoalSummary(console, state, shownLevel);
+    // The question comes again in the same place: the old answer must not read as part of
+    // the new one.
+    screen.locate(23, 24);
+    screen.spaces(Screen::kColumns - 24 + 1);
   }
 }
 

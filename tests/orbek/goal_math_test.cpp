@@ -166,6 +166,19 @@ TEST(GoalMath, FitWithoutCurvature) {
   }
 }
 
+TEST(GoalMath, AmountsOfZeroAddNothingWhateverTheirGrowth) {
+  // Over 1007 years at 100 % every factor is beyond the range of numbers; with only the
+  // annual investment set, the unused amounts must not turn the level into an undefined one.
+  GoalPlan plan;
+  plan.goalYear = 3000;
+  plan.yearsToGoal = 1007;
+  plan.returnPercent = 100;
+  plan.investmentGoal = 1000;
+  EXPECT_EQ(projectGoal(plan).projectedLevel, 0.0f);
+  plan.annualInvestment = 1;
+  EXPECT_TRUE(std::isinf(projectGoal(plan).projectedLevel));
+}
+
 TEST(GoalMath, NoYearlyAmountHelpsWhenTheAnnuityFactorIsZero) {
   // At -200 % the growth factor is -1; over an even count of years it comes back to 1.
   GoalPlan plan = tenYearPlan();
