@@ -1,19 +1,185 @@
 #include "zovoda/strategy_dialogs.hpp"
 
+#include <cmath>
+#include <string>
+
+#include "console/line_entry.hpp"
+#include "console/number_text.hpp"
+#include "console/run_time_failure.hpp"
+#include "zovoda/data_entry_page.hpp"
+
 namespace zovoda {
 
-// Not built yet: each routine goes back to the menu.
-Step constantPayout(console::Console&, ZovodaState&) {
-  return Step::ZovodamentMenu;
+namespace {
+
+using console::ConfirmResult;
+using console::Console;
+using namespace entry;
+
+constexpr float kFormula = 1;
+constexpr float kAverageRate = 2;
+constexpr float kDefaultPensionTaxShare = 0.9f;
+
+const console::TypedConfirm kTaxConfirm{kCorrectIndented, "      Press Return Key to accept.", 1, 1,
+                                        1};
+
+float stored(double value) {
+  if (console::beyondSingle(value)) throw console::RunTimeFailure(console::failure::kOverflow);
+  return float(value);
 }
-Step afterTaxes(console::Console&, ZovodaState&) {
-  return Step::ZovodamentMenu;
+
+void setStrategy(ZovodaState& state, PayoutStrategy code, std::string_view title,
+                 std::string_view subtitle, std::string_view note) {
+  state.strategy = code;
+  state.strategyTitle = title;
+  state.strategySubtitle = subtitle;
+  state.strategyNote = note;
 }
-Step changeInAssets(console::Console&, ZovodaState&) {
-  return Step::ZovodamentMenu;
+
+void askTaxRate(Console& console, TaxChoices& tax) {
+  for (;;) {
+    const std::string answer = console::inputText(console, "    Tax Rate (Formula/Other)?  (f/x) ");
+    if (isLetter(answer, 'f')) {
+      tax.taxChoice = kFormula;
+      return;
+    }
+    if (isLetter(answer, 'x')) {
+      tax.taxChoice = kAverageRate;
+      tax.averageTaxRate =
+          numberAfterLine(console, "    Average Tax Rate expected on Taxable Income (%) ");
+      return;
+    }
+  }
 }
-Step changeInflationRate(console::Console&, ZovodaState&) {
-  return Step::ZovodamentMenu;
+
+void askTaxableIncome(Console& console, TaxChoices& tax) {
+  tax.pensionTaxShare = pensionTaxShare(
+      textAfterLine(console, "    Percent of pension subject to tax (default/%)? (d/%)"));
+  for (;;) {
+    const std::string answer =
+        textAfterLine(console, "    Is Savings/Bond interest subject to tax (y/n) ");
+    if (isLetter(answer, 'y')) {
+      tax.bondInterestTaxFree = 0;
+      return;
+    }
+    if (isLetter(answer, 'n')) {
+      tax.bondInterestTaxFree = 1;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+float pensionTaxShare(std::string_view answer) {
+  if (isLetter(answer, 'd')) return kDefaultPensionTaxShare;
+  std::size_t start = answer.find_first_not_of(" \t");
+  if (start == std::string_view::npos) start = answer.size();
+  const console::NumberScan scan = console::scanNumber(answer.substr(start));
+  if (!scan.found) return 0;
+  return float(double(stored(scan.value)) / 100);
+}
+
+float movedBenefit(float benefit, float f, float n) {
+  return stored(std::floor(std::pow(double(f), double(n)) * benefit + 0.1));
+}
+
+void enterTaxChoices(Console& console, TaxChoices& tax) {
+  console::Screen& screen = console.screen;
+  screen.clear();
+  screen.locate(3, 3);
+  printLines(console, {"Tax calculation includes income taxes only.  Tax rate will be",
+                       "    calculated from formula (IRS schedules based on fed. tax law",
+                       "    using standard deduction plus a 5% of income deduction, allowed",
+                       "    exemptions, and a 5% State & Local tax) -- or",
+                       "    directly from your input.  It is assumed that tax rates are",
+                       "    indexed to inflation.", "",
+                       "    Unless you have a very large State & Local tax. or very large",
+                       "    deductions, use formula for tax rate.", "", ""});
+  // A correction asks again on the next line of the same screen.
+  do {
+    askTaxRate(console, tax);
+  } while (console::confirmEntries(console, kTaxConfirm) == ConfirmResult::Redo);
+
+  screen.clear();
+  screen.endLine();
+  printLines(console, {"    Taxable income includes x % of pension, 50 % of social security",
+                       "    over base amount, IRA distributions, and all other non-taxfree",
+                       "    income.", "    Default value of  x  is 90 %."});
+  do {
+    askTaxableIncome(console, tax);
+  } while (console::confirmEntries(console, kTaxConfirm) == ConfirmResult::Redo);
+}
+
+Step constantPayout(Console& console, ZovodaState& state) {
+  setStrategy(state, PayoutStrategy::ConstantPayout, "Constant Payout at Preassigned Value",
+              "Income:  Results below are Monthly Amounts, Adding up to Payout.",
+              "Payout in constant dollars (constant purchasing power)");
+  console::Screen& screen = console.screen;
+  screen.clear();
+  screen.locate(3, 10);
+  printLines(console, {"Payout is in 'Constant Dollars' i.e., in a",
+                       "            constant block of purchasing power.", "", ""});
+  state.requiredPayout =
+      console::inputNumber(console, "      What monthly payout do you require (before taxes) ");
+  return Step::RunPayoutStudy;
+}
+
+Step afterTaxes(Console& console, ZovodaState& state) {
+  setStrategy(state, PayoutStrategy::AfterTaxes, "Basic Strategy -- Income After Taxes",
+              "Income:  Results below are Monthly Amounts",
+              "(Total Monthly Payout has Income Taxes deducted.)");
+  enterTaxChoices(console, state.tax);
+  return Step::RunPayoutStudy;
+}
+
+Step changeInAssets(Console& console, ZovodaState& state) {
+  // The code and the other two headings stay as the last strategy left them.
+  state.strategyTitle = "Change in Assets Option";
+  console.screen.clear();
+  console.screen.endLine();
+  printLines(console, {"    If after  x  years you sell your house or some other",
+                       "    capital asset, your monthly income may change.  It is",
+                       "    assumed that you have just run BASIC STATEGY and/or",
+                       "    other programs for a span of  x  years.  The last year's",
+                       "    output will provide input for this scenario.  Your age(s)",
+                       "    and social security income will be automatically updated."});
+  if (!isLetter(textAfterLine(console, "    Do you want to run this option now (y/n) "), 'y')) {
+    return Step::ZovodamentMenu;
+  }
+  const float changeYear = numberAfterLine(console, "    Year (Date) of Change in Assets: ");
+
+  ZovodamentRecord& record = state.record;
+  const float n = stored(double(changeYear) - record.zovodamentYear);
+  record.zovodamentAge = stored(double(record.zovodamentAge) + n);
+  record.spouseAge = stored(double(record.spouseAge) + n);
+  record.zovodamentYear = changeYear;
+
+  // Closing the run puts these back when no data entry of this program run computed benefits.
+  state.ssMonthlyBeforeChange = record.ssMonthly;
+  state.spouseSsMonthlyBeforeChange = record.spouseSsMonthly;
+  if (state.strategy != PayoutStrategy::ConstantDollars &&
+      state.strategy != PayoutStrategy::ConstantPayout) {
+    // Before any run there is no last inflation factor: the current rate stands in for it.
+    const float f =
+        state.hasRun ? state.lastRun.f : stored(1 + 0.01 * double(record.inflationPercent));
+    record.ssMonthly = movedBenefit(record.ssMonthly, f, n);
+    record.spouseSsMonthly = movedBenefit(record.spouseSsMonthly, f, n);
+  }
+
+  record.dataState = kChangeInAssetsPending;
+  state.entryMode = kNewInputData;
+  return Step::EnterIncomeAndPrincipal;
+}
+
+Step changeInflationRate(Console& console, ZovodaState& state) {
+  console.screen.clear();
+  console.screen.endLine();
+  console.screen.endLine();
+  state.record.inflationPercent =
+      console::inputNumber(console, "     Expected Inflation Rate (%) ");
+  state.entryMode = kInflationChange;
+  return Step::EnterInterestRates;
 }
 
 }  // namespace zovoda
