@@ -1,6 +1,7 @@
 #include "orbek/goal_planning.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,7 @@ void emptyLines(OutputDevice& device, int count) {
   for (int i = 0; i < count; ++i) device.endLine();
 }
 
-bool redo(Console& console, int leadIn, int repeatLeadIn, std::string_view indent) {
+bool asksForRedo(Console& console, int leadIn, int repeatLeadIn, std::string_view indent) {
   const std::string question = std::string(indent) + "ARE THE ABOVE DATA CORRECT (Return/n)?";
   const std::string prompt = std::string(indent) + "PRESS RETURN KEY TO ACCEPT ";
   return console::confirmEntries(console, {question, prompt, leadIn, repeatLeadIn}) ==
@@ -52,7 +53,7 @@ void enterYearsAndFunds(Console& console, OrbekState& state) {
     plan.currentInvestments = console::inputNumber(console, "      Funds Currently Invested in $ ");
     screen.endLine();
     plan.investmentGoal = console::inputNumber(console, "      Goal Investment Level in $ ");
-  } while (redo(console, 2, 2, "       "));
+  } while (asksForRedo(console, 2, 2, "       "));
 }
 
 struct NewSource {
@@ -106,7 +107,7 @@ void enterYearlyAmounts(Console& console, OrbekState& state) {
                    {"       *Inheritance or Other (y/n) ", "         Amount in $ ",
                     "         Which Year (Date) "},
                    plan.inheritance, plan.inheritanceYear);
-  } while (redo(console, 2, 1, "        "));
+  } while (asksForRedo(console, 2, 1, "        "));
 }
 
 // The special obligations. A redo starts the page again.
@@ -140,7 +141,22 @@ void enterObligations(Console& console, OrbekState& state) {
                      true);
     screen.printText("       for the special obligations indicated.", true);
     emptyLines(screen, 2);
-  } while (redo(console, 1, 1, "       "));
+  } while (asksForRedo(console, 1, 1, "       "));
+}
+
+struct Advice {
+  std::string_view lead;
+  std::string_view tail;
+  std::string_view withoutFigure;
+};
+
+// One line of advice: the figure between its texts, or, where no finite figure exists (a rate
+// of return or a fit that divides by zero), a line that says so.
+void printAdvice(Screen& screen, const Advice& advice, std::optional<float> figure) {
+  if (!figure) return screen.printText(advice.withoutFigure, true);
+  screen.printText(advice.lead);
+  screen.printNumber(*figure);
+  screen.printText(advice.tail, true);
 }
 
 void showResult(Console& console, const GoalPlan& plan, const GoalOutcome& outcome) {
@@ -163,22 +179,14 @@ void showResult(Console& console, const GoalPlan& plan, const GoalOutcome& outco
     screen.printText("      You did NOT achieve your goal.", true);
     emptyLines(screen, 2);
     screen.printText("      To achieve your goal, you must either", true);
-    // Where no finite figure exists (a rate of return or a fit that divides by zero), the
-    // line says so instead of showing a number.
-    if (outcome.requiredInvestment) {
-      screen.printText("        invest  $");
-      screen.printNumber(*outcome.requiredInvestment);
-      screen.printText(" each year, or", true);
-    } else {
-      screen.printText("        invest a yearly amount that cannot be worked out here, or", true);
-    }
-    if (outcome.requiredReturn) {
-      screen.printText("        find an investment paying ");
-      screen.printNumber(*outcome.requiredReturn);
-      screen.printText(" percent.", true);
-    } else {
-      screen.printText("        find an investment paying a rate that cannot be worked out.", true);
-    }
+    printAdvice(screen,
+                {"        invest  $", " each year, or",
+                 "        invest a yearly amount that cannot be worked out, or"},
+                outcome.requiredInvestment);
+    printAdvice(screen,
+                {"        find an investment paying ", " percent.",
+                 "        find an investment paying a rate that cannot be worked out."},
+                outcome.requiredReturn);
   }
   console::waitForSpaceBar(console, console::ScreenPosition{22, 24}, "PRESS SPACE BAR TO CONTINUE",
                            true, kWorking);

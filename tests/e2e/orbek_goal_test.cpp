@@ -221,18 +221,42 @@ TEST(OrbekGoal, ResultScreenOfAReachedGoal) {
                      {22, "                       PRESS SPACE BAR TO CONTINUE"}});
 }
 
-TEST(OrbekGoal, ResultWithoutGrowthOrFunds) {
-  // At 0 % the yearly amount is the goal over the ten payments; with nothing invested the
-  // levels of the rate fit are all 0 and no rate can be found.
-  ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder,
-                                  kToGoal + "1993\r2003\r0\r1000\r" + kAccept + "0\r0\rn\rn\r" +
-                                      kAccept + kThirdPage + kAccept);
-  EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(
-      run, {{6, 1, "      Projected Investment Level in Year 2003  = $ 0 "},
-            {13, 1, "        invest  $ 100  each year, or"},
-            {14, 1, "        find an investment paying a rate that cannot be worked out."}});
+TEST(OrbekGoal, AdviceWithoutAFigure) {
+  struct Case {
+    std::string funds;
+    std::string yearly;
+    std::string returnPercent;
+    std::string level;
+    std::string investLine;
+    std::string rateLine;
+  };
+  const Case cases[] = {
+      // At 0 % the yearly amount is the goal of 40000 over ten payments; with nothing invested
+      // the levels of the rate fit are all 0 and no rate reaches the goal.
+      {"0", "0", "0", "0", "        invest  $ 4000  each year, or",
+       "        find an investment paying a rate that cannot be worked out."},
+      // At -200 % the growth factor is -1, back at 1 after ten years: the annual amounts add
+      // nothing, whatever their size.
+      {"10000", "1000", "-200", "10000",
+       "        invest a yearly amount that cannot be worked out, or",
+       "        find an investment paying  9.5  percent."},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const e2e::Run run =
+        runProgram(kOrbek, folder,
+                   kToGoal + "1993\r2003\r" + c.funds + "\r40000\r" + kAccept + c.yearly + "\r" +
+                       c.returnPercent + "\rn\rn\r" + kAccept + kThirdPage + kAccept);
+    EXPECT_EQ(run.status, 2) << c.returnPercent;
+    expectScreen(run, {{2, "     Current Investment Level = $ " + c.funds},
+                       {4, "      Investment Goal = $ 40000"},
+                       {6, "      Projected Investment Level in Year 2003  = $ " + c.level},
+                       {9, "      You did NOT achieve your goal."},
+                       {12, "      To achieve your goal, you must either"},
+                       {13, c.investLine},
+                       {14, c.rateLine},
+                       {22, "                       PRESS SPACE BAR TO CONTINUE"}});
+  }
 }
 
 TEST(OrbekGoal, SummaryAsksForThePrinterUntilAnswered) {
