@@ -32,13 +32,21 @@ void checkEntries(std::string_view text) {
   require(std::isfinite(console::leadingNumber(text)));
 }
 
-// What a value file holds for a number reads back as a number that is written the same way.
+// What a value file holds for a number reads back as a number. Its text is written the same
+// way again, except just above a power of ten, where seven digits cannot tell the floats apart
+// (1.0000002E+28 is written 1E+28, which reads as the float nearest 10^28, 9.999999E+27); the
+// text written then is a fixed point.
 void checkValueText(float value) {
   if (!std::isfinite(value)) return;
   const std::string text = console::valueText(value);
   const console::NumberScan scan = console::scanNumber(text);
   require(scan.found && scan.length == text.size());
-  require(console::valueText(console::leadingNumber(text)) == text);
+  const std::string again = console::valueText(console::leadingNumber(text));
+  if (again != text) {
+    require(text.find_first_not_of("-.0") == text.find('1') &&
+            text.find_first_not_of('0', text.find('1') + 1) >= text.find('E'));
+    require(console::valueText(console::leadingNumber(again)) == again);
+  }
   const std::string shown = console::numberToText(value);
   require(shown.size() == text.size() + (value < 0 ? 0 : 1));
 }

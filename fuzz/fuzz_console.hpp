@@ -1,0 +1,84 @@
+#pragma once
+
+// A console for fuzzing whole routines in-process: keys from the input bytes, decoded the way a
+// headless run decodes standard input, a real Screen and a printer into memory.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "console/printer.hpp"
+#include "console/run_time_failure.hpp"
+#include "console/screen.hpp"
+#include "console/terminal/headless.hpp"
+
+namespace fuzz {
+
+inline void require(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+// Byte 0 and the byte after it are one extended key, 10 and 13 are Enter (a 13 10 pair one
+// Enter), byte 3 is the break key; when the bytes run out a wait ends the run as a headless
+// run ends.
+class ByteKeyboard : public console::Keyboard {
+ public:
+  explicit ByteKeyboard(std::string_view bytes) : bytes_(bytes) {}
+
+  std::string pollKey() override {
+    try {
+      return waitKey();
+    } catch (const console::KeysExhausted&) {
+      return "";
+    }
+  }
+  std::string waitKey() override {
+    for (;;) {
+      if (position_ >= bytes_.size()) throw console::KeysExhausted();
+      const unsigned char byte = static_cast<unsigned char>(bytes_[position_++]);
+      const bool pairedLineFeed = afterCarriageReturn_ && byte == 10;
+      afterCarriageReturn_ = byte == 13;
+      if (pairedLineFeed) continue;
+      if (byte == 3) throw console::RunTimeFailure(console::failure::kBreak);
+      if (byte == 10 || byte == 13) return std::string(1, console::keys::kEnter);
+      if (byte == 0) {
+        const char scan = position_ < bytes_.size() ? bytes_[position_++] : '\0';
+        return std::string{'\0', scan};
+      }
+      return std::string(1, char(byte));
+    }
+  }
+  void beep() override {}
+  void pauseAndDiscard() override {}
+
+ private:
+  std::string_view bytes_;
+  std::size_t position_ = 0;
+  bool afterCarriageReturn_ = false;
+};
+
+// Printer bytes kept in memory, so that a long report costs no file writes.
+class MemorySink : public console::PrinterSink {
+ public:
+  void write(std::string_view bytes) override { this->bytes += bytes; }
+  std::string bytes;
+};
+
+struct FuzzConsole {
+  explicit FuzzConsole(std::string_view keys) : keyboard(keys) {}
+
+  console::Screen screen;
+  ByteKeyboard keyboard;
+  MemorySink sink;
+  console::Printer printer{sink};
+  console::Console console{screen, keyboard, printer, "start"};
+};
+
+// The cursor never leaves the screen (column 81 is the place after a character in column 80).
+inline void requireCursorOnScreen(const console::Screen& screen) {
+  require(screen.row() >= 1 && screen.row() <= console::Screen::kRows);
+  require(screen.column() >= 1 && screen.column() <= console::Screen::kColumns + 1);
+}
+
+}  // namespace fuzz
