@@ -1,18 +1,56 @@
 #include "zovoda/payout_study.hpp"
 
+#include <string_view>
+
+#include "zovoda/payout_engine.hpp"
+#include "zovoda/payout_report.hpp"
+#include "zovoda/strategy_variants.hpp"
+
 namespace zovoda {
 
-// Not built yet: each routine goes back to the menu.
-Step basicStrategy(console::Console&, ZovodaState&) {
-  return Step::ZovodamentMenu;
+namespace {
+
+constexpr std::string_view kMonthlyAmounts = "Income:  Results below are Monthly Amounts";
+
+Step startStrategy(ZovodaState& state, PayoutStrategy strategy, std::string_view title,
+                   std::string_view subtitle, std::string_view note) {
+  state.strategy = strategy;
+  state.strategyTitle = title;
+  state.strategySubtitle = subtitle;
+  state.strategyNote = note;
+  return Step::RunPayoutStudy;
 }
-Step reducePayout(console::Console&, ZovodaState&) {
-  return Step::ZovodamentMenu;
+
+}  // namespace
+
+Step basicStrategy(console::Console&, ZovodaState& state) {
+  return startStrategy(state, PayoutStrategy::Basic, "Basic Strategy", kMonthlyAmounts, " ");
 }
-Step constantDollars(console::Console&, ZovodaState&) {
-  return Step::ZovodamentMenu;
+
+Step reducePayout(console::Console&, ZovodaState& state) {
+  return startStrategy(state, PayoutStrategy::ReducePayout, "Reduce Payout by Reinvesting",
+                       kMonthlyAmounts, " ");
 }
-Step runPayoutStudy(console::Console&, ZovodaState&) {
+
+Step constantDollars(console::Console&, ZovodaState& state) {
+  return startStrategy(state, PayoutStrategy::ConstantDollars,
+                       "Basic Strategy (in Constant Dollars)",
+                       "Income:  Results below are Monthly Amounts in Purchasing Power",
+                       "Renormalized to First Year of the Printout");
+}
+
+Step runPayoutStudy(console::Console& console, ZovodaState& state) {
+  PayoutReport onScreen(console, state, false);
+  const PayoutRun last = runPayoutStudy(state, onScreen);
+  if (askToPrint(console)) {
+    // The same inputs again, so that the paper shows the table of the screen.
+    PayoutReport onPaper(console, state, true);
+    runPayoutStudy(state, onPaper);
+  }
+  if (state.record.dataState == 9) closeChangeInAssets(state);
+  state.record.dataState = 1;
+  state.lastRun = last;
+  state.hasRun = true;
   return Step::ZovodamentMenu;
 }
 

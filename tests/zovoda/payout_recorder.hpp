@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "zovoda/payout_run.hpp"
+#include "zovoda/payout_sink.hpp"
+
+namespace payout_testing {
+
+// Records what a payout run shows, in order.
+class PayoutRecorder : public zovoda::PayoutSink {
+ public:
+  enum class Kind { Header, Row, Insufficient, From70, Closing };
+  struct Event {
+    Kind kind;
+    zovoda::PayoutRun run;
+  };
+
+  void header() override { events.push_back({Kind::Header, {}}); }
+  void row(const zovoda::PayoutRun& run) override { events.push_back({Kind::Row, run}); }
+  void insufficientAssets() override { events.push_back({Kind::Insufficient, {}}); }
+  void from70() override { events.push_back({Kind::From70, {}}); }
+  void closingBalances(const zovoda::PayoutRun& run) override {
+    events.push_back({Kind::Closing, run});
+  }
+
+  std::vector<zovoda::PayoutRun> rows() const {
+    std::vector<zovoda::PayoutRun> rows;
+    for (const Event& event : events) {
+      if (event.kind == Kind::Row) rows.push_back(event.run);
+    }
+    return rows;
+  }
+  // How many rows precede the from-70 pause; -1 when the run has none.
+  int rowsBeforeFrom70() const {
+    int rows = 0;
+    for (const Event& event : events) {
+      if (event.kind == Kind::From70) return rows;
+      if (event.kind == Kind::Row) ++rows;
+    }
+    return -1;
+  }
+  std::vector<Kind> kinds() const {
+    std::vector<Kind> kinds;
+    for (const Event& event : events) kinds.push_back(event.kind);
+    return kinds;
+  }
+
+  std::vector<Event> events;
+};
+
+}  // namespace payout_testing

@@ -1,0 +1,232 @@
+#include "zovoda/payout_engine.hpp"
+
+#include <climits>
+#include <cmath>
+
+#include "console/number_text.hpp"
+#include "console/run_time_failure.hpp"
+#include "zovoda/income_tax.hpp"
+#include "zovoda/social_security.hpp"
+#include "zovoda/strategy_variants.hpp"
+
+namespace zovoda {
+
+namespace {
+
+constexpr float kIraAge = 70;
+
+bool constantDollars(PayoutStrategy strategy) {
+  return strategy == PayoutStrategy::ConstantDollars || strategy == PayoutStrategy::ConstantPayout;
+}
+
+// Steps shared by every year once the interest figures are set: tax, total, constant payout and
+// the row.
+void finishYear(PayoutRun& run, const ZovodaState& state, PayoutSink& sink) {
+  if (state.strategy == PayoutStrategy::AfterTaxes) {
+    run.X = incomeTax(run, state.record, state.normalizationYear, state.tax);
+  }
+  run.T = storedFigure(double(run.P) + run.SS + run.Ms + run.Mi + run.Mk + run.R +
+                       (double(run.O) - run.X));
+  if (state.strategy == PayoutStrategy::ConstantPayout) {
+    constantPayoutAdjust(run, state.requiredPayout, sink);
+  }
+  sink.row(run);
+}
+
+PayoutRun firstYear(const ZovodaState& state, PayoutSink& sink) {
+  const ZovodamentRecord& record = state.record;
+  PayoutRun run;
+  run.y = record.zovodamentYear;
+  run.Pf = record.pensionMonthly;
+  run.P = floorFigure(run.Pf);
+  run.Rf = run.R = floorFigure(record.realEstateMonthly);
+  run.Of = record.otherMonthly;
+  run.O = floorFigure(run.Of);
+  run.A = record.zovodamentAge;
+  run.B = record.spouseAge;
+  run.SS = yearlyBenefit(record, 0, run.A, run.B, 1, true);
+  run.S = record.savingsBalance;
+  run.I = record.iraBalance;
+  run.K = record.stocksBalance;
+  yearlyInterest(run, record);
+
+  const bool changeYear = record.dataState == 9;
+  if (state.strategy == PayoutStrategy::ReducePayout) {
+    reinvestIncome(run);
+    if (changeYear) firstYearAdjustmentAfterReinvesting(run, changeYearDivisor(state));
+  } else {
+    if (changeYear) firstYearAdjustment(run, record, changeYearDivisor(state));
+    monthlyInterestFigures(run);
+  }
+  finishYear(run, state, sink);
+  return run;
+}
+
+// The last year index of a span; the year counter stays within int for absurd spans.
+double lastYearOf(float timeSpan) {
+  return std::fmin(std::floor(double(timeSpan)), double(INT_MAX - 1));
+}
+
+}  // namespace
+
+float storedFigure(double value) {
+  if (console::beyondSingle(value)) throw console::RunTimeFailure(console::failure::kOverflow);
+  return float(value);
+}
+
+float floorFigure(double value) {
+  return storedFigure(std::floor(value));
+}
+
+GrowthFactors growthFactors(const ZovodamentRecord& record, PayoutStrategy strategy) {
+  const double inflation = 1 + 0.01 * double(record.inflationPercent);
+  GrowthFactors growth;
+  if (constantDollars(strategy)) {
+    if (inflation == 0) throw console::RunTimeFailure(console::failure::kDivisionByZero);
+    growth.d = storedFigure(1 / inflation);
+    growth.f = 1;
+  } else {
+    growth.d = 1;
+    growth.f = storedFigure(inflation);
+  }
+  if (record.pensionCola == 0) {
+    growth.gP = growth.d;
+  } else if (record.pensionCola == 1) {
+    growth.gP = growth.f;
+  } else {
+    growth.gP = storedFigure((1 + double(record.pensionColaPercent) / 100) * growth.d);
+  }
+  growth.gR = record.realEstateGrowth == 1
+                  ? growth.f
+                  : storedFigure((1 + double(record.realEstateGrowthPercent) / 100) * growth.f);
+  return growth;
+}
+
+float lifeExpectancyDivisor(const ZovodamentRecord& record) {
+  if (record.maritalStatus == 1) return 13;
+  return storedFigure((double(record.zovodamentAge) - record.spouseAge) * 0.422 + 18.3);
+}
+
+void yearlyInterest(PayoutRun& run, const ZovodamentRecord& record) {
+  run.iS = storedFigure(double(record.savingsRate) * run.S);
+  run.iI = storedFigure(double(record.iraRate) * run.I);
+  run.iK = storedFigure(double(record.dividendRate) * run.K);
+}
+
+void monthlyInterestFigures(PayoutRun& run) {
+  run.Ms = floorFigure(double(run.iS) / 12);
+  run.Mi = floorFigure(double(run.iI) / 12);
+  run.Mk = floorFigure(double(run.iK) / 12);
+}
+
+void iraInterestTransfer(PayoutRun& run) {
+  const double S = run.S, K = run.K, I = run.I, iI = run.iI;
+  if (S + K >= iI) {
+    if (S >= iI) {
+      run.S = storedFigure(S - iI);
+    } else {
+      run.K = storedFigure(K - (iI - S));
+      run.S = 0;
+    }
+    run.I = storedFigure(I + iI);
+  } else {
+    // Less principal than interest: the IRA receives only what is left.
+    run.I = storedFigure(I + S + K);
+    run.S = 0;
+    run.K = 0;
+  }
+}
+
+float iraYearsLeft(float A, float L) {
+  return storedFigure(double(kIraAge) - A + L);
+}
+
+void iraWithdrawal(PayoutRun& run) {
+  const float n = iraYearsLeft(run.A, run.L);
+  if (n >= 1) {
+    run.W = storedFigure(double(run.I) / n);
+    run.S = storedFigure(double(run.S) + run.W);
+    run.I = storedFigure(double(run.I) * (double(n) - 1) / n);
+  } else {
+    run.W = run.I;
+    run.S = storedFigure(double(run.S) + run.I);
+    run.I = 0;
+  }
+}
+
+void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, PayoutSink& sink) {
+  const ZovodamentRecord& record = state.record;
+  run.k = k;
+  run.y = storedFigure(double(record.zovodamentYear) + k);
+  run.Pf = storedFigure(double(run.Pf) * run.gP);
+  run.Of = storedFigure(double(run.Of) * run.d);
+  run.Rf = storedFigure(double(run.Rf) * run.gR);
+  run.S = storedFigure(double(run.S) * run.d);
+  run.I = storedFigure(double(run.I) * run.d);
+  run.K = storedFigure(double(run.K) * run.f);
+  run.A = storedFigure(double(run.A) + 1);
+  run.B = storedFigure(double(run.B) + 1);
+  run.P = floorFigure(run.Pf);
+  run.O = floorFigure(run.Of);
+  run.R = floorFigure(run.Rf);
+  // From 70 on your own benefit has certainly begun; your spouse's start test stays.
+  run.SS = yearlyBenefit(record, k, run.A, run.B, run.f, !from70);
+  yearlyInterest(run, record);
+  run.X = 0;
+  // From 70 on W holds the previous year's withdrawal, which that year's tax counts.
+  if (!from70) run.W = 0;
+  if (state.strategy == PayoutStrategy::ReducePayout) {
+    reinvestIncome(run);
+  } else {
+    monthlyInterestFigures(run);
+  }
+  finishYear(run, state, sink);
+  if (from70) {
+    iraWithdrawal(run);
+  } else {
+    iraInterestTransfer(run);
+  }
+}
+
+PayoutRun runPayoutStudy(const ZovodaState& state, PayoutSink& sink) {
+  sink.header();
+  PayoutRun run = firstYear(state, sink);
+
+  const GrowthFactors growth = growthFactors(state.record, state.strategy);
+  run.d = growth.d;
+  run.f = growth.f;
+  run.gP = growth.gP;
+  run.gR = growth.gR;
+  run.L = lifeExpectancyDivisor(state.record);
+
+  int k = 1;
+  if (run.A < kIraAge) {
+    run.Y70 = storedFigure(double(kIraAge) - run.A);
+    iraInterestTransfer(run);
+    if (state.timeSpan < 2) {
+      sink.closingBalances(run);
+      return run;
+    }
+    run.Y70 = std::fmin(state.timeSpan, run.Y70);
+    for (; k <= lastYearOf(run.Y70); ++k) payoutYear(run, k, false, state, sink);
+    if (!(state.timeSpan > run.Y70)) {
+      sink.closingBalances(run);
+      return run;
+    }
+  } else {
+    run.Y70 = 0;
+    // A full withdrawal leaves nothing whose interest the IRA could still receive.
+    const bool partial = iraYearsLeft(run.A, run.L) >= 1;
+    iraWithdrawal(run);
+    if (partial) iraInterestTransfer(run);
+  }
+
+  sink.from70();
+  for (const double last = lastYearOf(state.timeSpan); k <= last; ++k) {
+    payoutYear(run, k, true, state, sink);
+  }
+  sink.closingBalances(run);
+  return run;
+}
+
+}  // namespace zovoda

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "zovoda/payout_run.hpp"
+#include "zovoda/payout_sink.hpp"
+#include "zovoda/zovoda_state.hpp"
+
+namespace zovoda {
+
+// Every figure of a run is kept in single precision. A result beyond its range ends the run with
+// RunTimeFailure("Overflow"), so that no table ever shows an infinite or undefined figure.
+float storedFigure(double value);
+float floorFigure(double value);
+
+// The yearly growth of a run, computed once after its first row.
+struct GrowthFactors {
+  float d = 1;   // dollar factor: shrinks first-year dollars under the constant-dollar strategies
+  float f = 1;   // inflation factor
+  float gP = 1;  // pension
+  float gR = 1;  // real estate income
+};
+
+// A constant-dollar run with an inflation of -100 % has no dollar factor: "Division by zero".
+GrowthFactors growthFactors(const ZovodamentRecord& record, PayoutStrategy strategy);
+
+// L: the years over which the IRA is paid out from 70 on; longer for a younger spouse.
+float lifeExpectancyDivisor(const ZovodamentRecord& record);
+
+// iS, iI and iK from the balances of the run.
+void yearlyInterest(PayoutRun& run, const ZovodamentRecord& record);
+
+// Ms, Mi and Mk: the monthly interest figures paid out.
+void monthlyInterestFigures(PayoutRun& run);
+
+// n = 70 - A + L: the years of the IRA's payout span still left at age A.
+float iraYearsLeft(float A, float L);
+
+// End of a before-70 year: the IRA interest, paid out as income, is taken from savings (then
+// stock) principal and added to the IRA.
+void iraInterestTransfer(PayoutRun& run);
+
+// End of a from-70 year: a 1/n slice of the IRA moves into savings, n = 70 - A + L; below 1 the
+// whole IRA moves.
+void iraWithdrawal(PayoutRun& run);
+
+// One year k >= 1 of either later phase: growth, ages, incomes, hooks, the row and the IRA step.
+void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, PayoutSink& sink);
+
+// One complete run over the record, the time span and the strategy, shown through the sink.
+// Returns the last year's values (balances, ages, factors and L).
+PayoutRun runPayoutStudy(const ZovodaState& state, PayoutSink& sink);
+
+}  // namespace zovoda

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "zovoda/payout_run.hpp"
+#include "zovoda/payout_sink.hpp"
+#include "zovoda/zovoda_state.hpp"
+
+namespace zovoda {
+
+// Reduce payout: all investment income of the year is reinvested and none of it is paid out.
+// Before 70 the IRA interest goes to savings, from where the year-end transfer moves it.
+void reinvestIncome(PayoutRun& run);
+
+// Constant payout of `requiredPayout` a month, after the year's total: an excess is reinvested
+// (from the interest figures, then from other and real estate income), a shortfall is drawn
+// from principal. A shortfall the three balances cannot cover is reported to the sink and the
+// year is left as it is.
+void constantPayoutAdjust(PayoutRun& run, float requiredPayout, PayoutSink& sink);
+
+// The L a change-in-assets run takes back its change year with: the most recent run's, or the
+// current data's before any run.
+float changeYearDivisor(const ZovodaState& state);
+
+// First year of a change-in-assets run: the entered balances close the change year, so its
+// year-end IRA step is taken back before the interest is paid out. The interest is then
+// computed again from the new balances. Once the divisor has run out (n <= 1), that step was the
+// whole IRA's withdrawal, which the first year makes again: the IRA is left as entered.
+void firstYearAdjustment(PayoutRun& run, const ZovodamentRecord& record, float L);
+
+// The same under reduce payout, after reinvestIncome: the reinvested interest is taken back too,
+// and the interest is not computed again.
+void firstYearAdjustmentAfterReinvesting(PayoutRun& run, float L);
+
+// After the run of a change in assets: the benefits go back to those of the last data entry,
+// or to those from before the change when no data entry was made in this program run.
+void closeChangeInAssets(ZovodaState& state);
+
+}  // namespace zovoda
