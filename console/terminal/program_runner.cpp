@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -44,6 +45,9 @@ void reportFailure(Console& console, const std::string& message) {
 }
 
 int runProgram(const std::function<void(Console&)>& program) {
+  // A write beyond the file-size limit must fail like a full disk ("Disk full", the old file
+  // kept, no temporary left), not end the process from under the save.
+  std::signal(SIGXFSZ, SIG_IGN);
   const bool headless = !::isatty(STDIN_FILENO);
   Screen screen;
   SettingPrinterSink sink(printerDestination());
