@@ -1,6 +1,7 @@
 #include "console/terminal/printer_sinks.hpp"
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -70,8 +71,14 @@ void SettingPrinterSink::close() {
     failed = f.what();
   }
   if (pipe_) {
-    ::pclose(pipe_);
+    // A command that could not run or failed took the bytes nowhere; its status is the only
+    // sign of that (127: the shell found no such command, so there is no printer).
+    const int status = ::pclose(pipe_);
     pipe_ = nullptr;
+    if (status != 0 && failed.empty()) {
+      failed = WIFEXITED(status) && WEXITSTATUS(status) == 127 ? failure::kDeviceUnavailable
+                                                               : failure::kDeviceFault;
+    }
   }
   if (descriptor_ >= 0) {
     ::close(descriptor_);
