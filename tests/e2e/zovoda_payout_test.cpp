@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/harness.hpp"
+#include "tests/support/file_lines.hpp"
+#include "tests/support/padded_row.hpp"
+
+namespace {
+
+using e2e::runProgram;
+using test_support::fileLines;
+using test_support::padded;
+using test_support::ScratchFolder;
+
+const std::string kZovoda = ZOVODA_PATH;
+
+// A married couple, 66 and 63, retiring in 1995: an intermediate pension of 1250.5 growing 2 %,
+// real estate income growing 1 % over inflation, other income 75.5, inflation 4 %.
+const std::vector<std::string> kRecord = {
+    "0",   "1",    "1995",  "66",    "63",    "2", "5",   "2",    "1100", "549", "1250.5",
+    "350", "75.5", "60000", "45000", "30000", "4", ".07", ".055", ".03",  "2",   "2",
+    "2",   "1",    "0",     "0",     "0",     "0", "0",   "0",    "0"};
+
+// Title, notice, the file recalled, the data report (name, date, no printed copy) and the span.
+std::string toMenu(const std::string& span) {
+  return " cy\rAnn\r1 May 2026\rn\r" + span + "\r";
+}
+
+const std::string kColumnHeadings =
+    "    Year   Pens'n  S.Sec.   Sav'gs   Stock    IRA    R.Est.   Other    Total";
+const std::string kPause = "          PRESS SPACE BAR TO CONTINUE";
+
+// The heading lines of this household's table.
+std::vector<std::string> headingLines(const std::string& title, const std::string& subtitle,
+                                      const std::string& note) {
+  return {std::string(40, ' ') + title,
+          std::string(42, ' ') + "1 May 2026",
+          "    Your Age in Year 1995 = 66 ",
+          "    Spouse's Age = 63 ",
+          "    Inflation Rate = 4 %",
+          "",
+          "    Savings Balance = 45000 ",
+          "    Stock Balance = 30000 ",
+          "    IRA Balance = 60000 ",
+          "",
+          std::string(10, ' ') + subtitle,
+          std::string(20, ' ') + note,
+          "",
+          kColumnHeadings,
+          ""};
+}
+
+std::vector<std::string> balanceLines(const std::string& savings, const std::string& stock,
+                                      const std::string& ira) {
+  return {"", "    Savings Balance =  " + savings + " ", "    Stock Balance =  " + stock + " ",
+          "    IRA Balance =  " + ira + " "};
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> lines;
+  for (const auto& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+// The last digit of each figure of a row stands in its column, with a blank after it.
+void expectColumns(const std::string& row) {
+  for (const std::size_t column : {8u, 17u, 25u, 34u, 42u, 50u, 59u, 67u, 76u}) {
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(row[column - 1]))) << column << ": " << row;
+    EXPECT_EQ(row[column], ' ') << column << ": " << row;
+  }
+}
+
+void expectRows(const e2e::Run& run, int firstRow, const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(run.rows[std::size_t(firstRow) + i], padded(lines[i])) << "row " << firstRow + i;
+  }
+}
+
+const std::string kMonthly = "Income:  Results below are Monthly Amounts";
+
+// Basic strategy over 8 years: four years to 70, the pause, four years from 70 on.
+const std::vector<std::string> kBasicBefore70 = {
+    "    1995     1250    1649      206      75     350      350      75     3955 ",
+    "    1996     1275    1714      187      77     374      367      75     4069 ",
+    "    1997     1301    1783      166      81     400      386      75     4192 ",
+    "    1998     1327    1854      144      84     428      405      75     4317 ",
+    "    1999     1353    1929      120      87     458      426      75     4448 ",
+};
+const std::vector<std::string> kBasicFrom70 = {
+    "    2000     1380    2006       95      91     490      447      75     4584 ",
+    "    2001     1408    2086      116      94     464      470      75     4713 ",
+    "    2002     1436    2169      137      98     438      493      75     4846 ",
+    "    2003     1465    2256      157     102     411      518      75     4984 ",
+};
+
+TEST(ZovodaPayout, BasicStrategyShowsItsHeadingAndTheYearsTo70BeforeThePause) {
+  ScratchFolder folder;
+  folder.write("RP", fileLines(kRecord));
+  const e2e::Run run = runProgram(kZovoda, folder, toMenu("8") + "b");
+  EXPECT_EQ(run.status, 2);
+  expectRows(run, 1,
+             joined({headingLines("Basic Strategy", kMonthly, " "), kBasicBefore70, {"", kPause}}));
+  for (int row = 16; row <= 20; ++row) expectColumns(run.rows[std::size_t(row)]);
+}
+
+TEST(ZovodaPayout, BasicStrategyGoesOnBelowThePauseAndEndsWithTheClosingBalances) {
+  ScratchFolder folder;
+  folder.write("RP", fileLines(kRecord));
+  const e2e::Run run = runProgram(kZovoda, folder, toMenu("8") + "b ");
+  EXPECT_EQ(run.status, 2);
+  expectRows(run, 12,
+             joined({{"", kPause},
+                     kBasicFrom70,
+                     balanceLines("38977", "41057", "66022"),
+                     {"", kPause, "", ""}}));
+  for (int row = 14; row <= 17; ++row) expectColumns(run.rows[std::size_t(row)]);
+  EXPECT_TRUE(run.printer.empty());
+}
+
+TEST(ZovodaPayout, PrintedTableIsTheScreensWithoutPausesAndEndsWithAFormFeed) {
+  ScratchFolder folder;
+  folder.write("RP", fileLines(kRecord));
+  const e2e::Run run = runProgram(kZovoda, folder, toMenu("8") + "b  y\r");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.printer, fileLines(joined({headingLines("Basic Strategy", kMonthly, " "),
+                                           kBasicBefore70,
+                                           kBasicFrom70,
+                                           balanceLines("38977", "41057", "66022"),
+                                           {"\f"}})));
+  EXPECT_EQ(run.rows[2], padded("                   ZOVODAMENT PLANNER MENU"));
+}
+
+TEST(ZovodaPayout, ReducePayoutAndConstantDollarsOverTwoYears) {
+  struct Case {
+    std::string key, title, subtitle, note;
+    std::vector<std::string> rows;
+    std::vector<std::string> balances;
+  } const cases[] = {
+      {"r",
+       "Reduce Payout by Reinvesting",
+       kMonthly,
+       " ",
+       {"    1995     1250    1649        0       0       0      350      75     3324 ",
+        "    1996     1275    1714        0       0       0      367      75     3431 ",
+        "    1997     1301    1783        0       0       0      386      75     3545 "},
+       balanceLines("52840", "35456", "73502")},
+      {"c",
+       "Basic Strategy (in Constant Dollars)",
+       "Income:  Results below are Monthly Amounts in Purchasing Power",
+       "Renormalized to First Year of the Printout",
+       {"    1995     1250    1649      206      75     350      350      75     3955 ",
+        "    1996     1226    1649      179      75     360      353      72     3914 ",
+        "    1997     1202    1649      153      75     370      357      69     3875 "},
+       balanceLines("29121", "30000", "67957")},
+  };
+  for (const Case& test : cases) {
+    ScratchFolder folder;
+    folder.write("RP", fileLines(kRecord));
+    // The closing pause on the screen: the heading's first line has scrolled off.
+    const e2e::Run onScreen = runProgram(kZovoda, folder, toMenu("2") + test.key);
+    EXPECT_EQ(onScreen.status, 2) << test.key;
+    const std::vector<std::string> heading = headingLines(test.title, test.subtitle, test.note);
+    expectRows(onScreen, 1,
+               joined({{heading.begin() + 1, heading.end()},
+                       test.rows,
+                       test.balances,
+                       {"", kPause, "", ""}}));
+    for (int row = 15; row <= 17; ++row) expectColumns(onScreen.rows[std::size_t(row)]);
+
+    ScratchFolder printing;
+    printing.write("RP", fileLines(kRecord));
+    const e2e::Run printed = runProgram(kZovoda, printing, toMenu("2") + test.key + " y\r");
+    EXPECT_EQ(printed.printer, fileLines(joined({heading, test.rows, test.balances, {"\f"}})))
+        << test.key;
+  }
+}
+
+}  // namespace
