@@ -8,6 +8,7 @@
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/zovoda/data_report_lines.hpp"
+#include "tests/zovoda/payout_report_lines.hpp"
 
 namespace {
 
@@ -126,6 +127,79 @@ TEST(ZovodaReport, NoPrintedCopyForAnyOtherAnswer) {
     EXPECT_EQ(run.status, 2) << answer;
     EXPECT_FALSE(folder.exists("PRINTER.TXT")) << answer;
     EXPECT_EQ(run.rows[3], padded(kTimeSpanQuestion)) << answer;
+  }
+}
+
+// 69 years old in 1993, no inflation: a pension of 1000 keeping pace, social security of 800
+// begun at 65, savings of 12000 at 5 % and nothing else. Every year shows the same figures.
+const std::string kSixtyNine = zovodamentFile({{1, "1"},
+                                               {2, "1993"},
+                                               {3, "69"},
+                                               {5, "1"},
+                                               {6, "5"},
+                                               {8, "800"},
+                                               {10, "1000"},
+                                               {14, "12000"},
+                                               {18, ".05"},
+                                               {20, "1"},
+                                               {21, "1"}});
+
+// The report page not printed, a span of 2 years and the basic strategy.
+const std::string kBasicRun = "SMITH\r12/22/93\rn\r2\rB";
+
+std::vector<std::string> sixtyNineHeading() {
+  using namespace payout_report_lines;
+  return headingLines(
+      Heading{"Basic Strategy", "12/22/93", "1993", "69", "", "0", "12000", "0", "0"});
+}
+
+std::string sixtyNineRow(const std::string& year) {
+  return payout_report_lines::alignedRow({year, "1000", "800", "50", "0", "0", "0", "0", "1850"});
+}
+
+TEST(ZovodaPayoutTable, HeadingAndRowsUpToThePauseAtSeventy) {
+  ScratchFolder folder;
+  const e2e::Run run = recall(folder, kSixtyNine, kBasicRun);
+  EXPECT_EQ(run.status, 2);
+  std::vector<std::string> rows = sixtyNineHeading();
+  rows.insert(rows.end(),
+              {sixtyNineRow("1993"), sixtyNineRow("1994"), "", payout_report_lines::kPause});
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(run.rows[i + 1], padded(rows[i])) << "row " << i + 1;
+  }
+  // The space bar passed the pause at seventy: the last year and the closing balances follow
+  // below, up to the closing pause at the foot.
+  const e2e::Run closing = recall(folder, kSixtyNine, kBasicRun + " ");
+  EXPECT_EQ(closing.status, 2);
+  const std::vector<std::string> foot{
+      sixtyNineRow("1995"),    "", "    Savings Balance =  12000 ", "    Stock Balance =  0 ",
+      "    IRA Balance =  0 ", "", payout_report_lines::kPause,     "",
+  };
+  for (std::size_t i = 0; i < foot.size(); ++i) {
+    EXPECT_EQ(closing.rows[17 + i], padded(foot[i])) << "row " << 17 + i;
+  }
+  EXPECT_EQ(closing.printer, "");
+}
+
+TEST(ZovodaPayoutTable, PrintedTableRepeatsTheScreenLinesAndEndsTheMenu) {
+  ScratchFolder folder;
+  const e2e::Run run = recall(folder, kSixtyNine, kBasicRun + "  y\r");
+  EXPECT_EQ(run.status, 2);
+  std::vector<std::string> lines = sixtyNineHeading();
+  lines.insert(lines.end(), {sixtyNineRow("1993") + " ", sixtyNineRow("1994") + " ",
+                             sixtyNineRow("1995") + " ", "", "    Savings Balance =  12000 ",
+                             "    Stock Balance =  0 ", "    IRA Balance =  0 ", "\f"});
+  EXPECT_EQ(run.printer, fileLines(lines));
+  EXPECT_NE(run.dump.find("MAKE SELECTION"), std::string::npos);
+}
+
+TEST(ZovodaPayoutTable, AnyOtherAnswerToThePrinterQuestionReturnsToTheMenu) {
+  for (const std::string answer : {"n\r", "\r", "yes\r", "\x1b"}) {
+    ScratchFolder folder;
+    const e2e::Run run = recall(folder, kSixtyNine, kBasicRun + "  " + answer);
+    EXPECT_EQ(run.status, 2) << answer;
+    EXPECT_FALSE(folder.exists("PRINTER.TXT")) << answer;
+    EXPECT_NE(run.dump.find("MAKE SELECTION"), std::string::npos) << answer;
   }
 }
 

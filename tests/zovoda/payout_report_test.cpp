@@ -10,9 +10,11 @@
 #include "tests/support/fake_console.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
+#include "tests/zovoda/payout_report_lines.hpp"
 
 namespace {
 
+using namespace payout_report_lines;
 using test_support::ConsoleAfterMenu;
 using test_support::fileLines;
 using test_support::padded;
@@ -22,14 +24,6 @@ using zovoda::PayoutRun;
 using zovoda::ZovodaState;
 
 const std::string kEscape(1, console::keys::kEscape);
-const std::string kPause = std::string(10, ' ') + "PRESS SPACE BAR TO CONTINUE";
-
-// The column headings, put together as their blanks and words are laid out.
-const std::string kHeadings =
-    std::string(4, ' ') + "Year" + std::string(3, ' ') + "Pens'n" + std::string(2, ' ') + "S.Sec." +
-    std::string(3, ' ') + "Sav'gs" + std::string(3, ' ') + "Stock" + std::string(4, ' ') + "IRA" +
-    std::string(4, ' ') + "R.Est." + std::string(3, ' ') + "Other" + std::string(4, ' ') + "Total";
-
 ZovodaState basicRunState(float maritalStatus) {
   ZovodaState state;
   state.record.zovodamentYear = 1993;
@@ -42,32 +36,14 @@ ZovodaState basicRunState(float maritalStatus) {
   state.record.iraBalance = 100000;
   state.reportDate = "12/22/93";
   state.strategyTitle = "Basic Strategy";
-  state.strategySubtitle = "Income:  Results below are Monthly Amounts";
+  state.strategySubtitle = kMonthlyAmounts;
   state.strategyNote = " ";
   return state;
 }
 
-std::vector<std::string> headingLines(bool married) {
-  std::vector<std::string> lines{
-      std::string(40, ' ') + "Basic Strategy",
-      std::string(42, ' ') + "12/22/93",
-      "    Your Age in Year 1993 = 65 ",
-  };
-  if (married) lines.push_back("    Spouse's Age = 62 ");
-  lines.insert(lines.end(), {
-                                "    Inflation Rate = 4 %",
-                                "",
-                                "    Savings Balance = 50000 ",
-                                "    Stock Balance = 25000.5 ",
-                                "    IRA Balance = 100000 ",
-                                "",
-                                std::string(10, ' ') + "Income:  Results below are Monthly Amounts",
-                                std::string(21, ' '),
-                                "",
-                                kHeadings,
-                                "",
-                            });
-  return lines;
+std::vector<std::string> basicHeading(bool married) {
+  return headingLines(Heading{"Basic Strategy", "12/22/93", "1993", "65", married ? "62" : "", "4",
+                              "50000", "25000.5", "100000"});
 }
 
 PayoutRun rowOf(float y, std::array<float, 8> figures) {
@@ -82,24 +58,6 @@ PayoutRun rowOf(float y, std::array<float, 8> figures) {
   run.O = figures[6];
   run.T = figures[7];
   return run;
-}
-
-// A line of words, each ending in the column given.
-std::string placed(const std::vector<std::pair<std::string, int>>& words) {
-  std::string line;
-  for (const auto& [word, end] : words) {
-    line.resize(std::size_t(end) - word.size(), ' ');
-    line += word;
-  }
-  return line;
-}
-
-// A row of figures that end in the columns of the headings.
-std::string alignedRow(const std::array<std::string, 9>& words) {
-  constexpr std::array<int, 9> kEnds{8, 17, 25, 34, 42, 50, 59, 67, 76};
-  std::vector<std::pair<std::string, int>> placedWords;
-  for (std::size_t i = 0; i < words.size(); ++i) placedWords.emplace_back(words[i], kEnds[i]);
-  return placed(placedWords);
 }
 
 // The words of a row with the column of each one's last character.
@@ -209,7 +167,7 @@ TEST(PayoutHeader, MarriedFifteenLinesSingleFourteen) {
     c.screen.printText("left over from the menu", true);
     const ZovodaState state = basicRunState(married ? 2 : 1);
     PayoutReport(c.console, state, false).header();
-    const std::vector<std::string> lines = headingLines(married);
+    const std::vector<std::string> lines = basicHeading(married);
     EXPECT_EQ(lines.size(), married ? 15u : 14u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       EXPECT_EQ(c.screen.rowText(int(i) + 1), padded(lines[i]))
@@ -283,7 +241,7 @@ TEST(PayoutReportPrinter, SameLinesNoPauseAndAFormFeed) {
   last.I = 87654.25f;
   sink.closingBalances(last);
 
-  std::vector<std::string> lines = headingLines(false);
+  std::vector<std::string> lines = basicHeading(false);
   lines.insert(
       lines.end(),
       {
