@@ -1,0 +1,127 @@
+#pragma once
+
+// Headless runs for the fault tests, in a data folder of the test's choosing and under limits
+// of its choosing, and the files they work on.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/file_lines.hpp"
+
+namespace fault {
+
+namespace fs = std::filesystem;
+
+struct FaultRun {
+  int status = -1;
+  std::string dump;
+};
+
+// How a run is set up besides its keys.
+struct RunSetting {
+  std::optional<rlim_t> fileSizeLimit;             // RLIMIT_FSIZE of the program, in bytes
+  bool vanish = false;                             // remove the (empty) data folder at the start
+  std::map<std::string, std::string> environment;  // added to the program's environment
+};
+
+inline RunSetting fileSizeLimit(rlim_t bytes) {
+  RunSetting setting;
+  setting.fileSizeLimit = bytes;
+  return setting;
+}
+inline RunSetting vanishingFolder() {
+  RunSetting setting;
+  setting.vanish = true;
+  return setting;
+}
+inline RunSetting printerAt(const std::string& destination) {
+  RunSetting setting;
+  setting.environment["TALLOWAY_PRINTER"] = destination;
+  return setting;
+}
+
+// A headless run whose current folder is the data folder given. The harness keeps its key
+// script and screen dump in the data folder, which a read-only or full file system cannot
+// hold, so keys and screen go through pipes here.
+inline FaultRun runIn(const std::string& program, const fs::path& folder, const std::string& keys,
+                      const RunSetting& setting = {}) {
+  int keysPipe[2];
+  int dumpPipe[2];
+  if (::pipe(keysPipe) != 0 || ::pipe(dumpPipe) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(keysPipe[0], STDIN_FILENO);
+    ::dup2(dumpPipe[1], STDOUT_FILENO);
+    for (int end : {keysPipe[0], keysPipe[1], dumpPipe[0], dumpPipe[1]}) ::close(end);
+    if (::chdir(folder.c_str()) != 0) ::_exit(101);
+    if (setting.vanish && ::rmdir(folder.c_str()) != 0) ::_exit(102);
+    for (const auto& [name, value] : setting.environment) ::setenv(name.c_str(), value.c_str(), 1);
+    if (setting.fileSizeLimit) {
+      const rlimit limit{*setting.fileSizeLimit, *setting.fileSizeLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(103);
+    }
+    ::execl(program.c_str(), program.c_str(), nullptr);
+    ::_exit(104);
+  }
+  ::close(keysPipe[0]);
+  ::close(dumpPipe[1]);
+  // The script is far smaller than a pipe holds, so writing it whole cannot block.
+  const bool written = ::write(keysPipe[1], keys.data(), keys.size()) == ssize_t(keys.size());
+  ::close(keysPipe[1]);
+  FaultRun run;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(dumpPipe[0], buffer, sizeof buffer)) > 0;) run.dump.append(buffer, n);
+  ::close(dumpPipe[0]);
+  int raw = 0;
+  ::waitpid(child, &raw, 0);
+  run.status = written && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+inline std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+inline void writeFile(const fs::path& path, const std::string& bytes) {
+  if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  }
+}
+
+inline std::string readFile(const fs::path& path) {
+  std::string bytes;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+      bytes.append(buffer, n);
+    }
+    std::fclose(file);
+  }
+  return bytes;
+}
+
+// A whole net worth file: 81 values, every growth factor 1.
+inline std::string netWorthFile(const std::string& firstAmount) {
+  std::vector<std::string> values(81, "0");
+  for (int k = 41; k <= 77; ++k) values[k] = "1";
+  values[1] = firstAmount;
+  values[25] = firstAmount;
+  return test_support::fileLines(values);
+}
+
+}  // namespace fault

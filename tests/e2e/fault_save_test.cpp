@@ -1,0 +1,159 @@
+// Saves that meet a real fault of the file system: a read-only file system, a full disk, a
+// file-size limit and a folder that vanished. The program ends with the system's message and
+// status 1; the old file is as it was and no temporary file is left.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/fault_run.hpp"
+#include "tests/support/scratch_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fault::FaultRun;
+using fault::namesIn;
+using fault::netWorthFile;
+using fault::readFile;
+using fault::runIn;
+using fault::writeFile;
+using test_support::ScratchFolder;
+
+const std::string kOrbek = ORBEK_PATH;
+
+// Menu key 1, the five inventory screens with Enter alone on every item, "y" to the save
+// question and the file number.
+std::string saveInventoryAs(int fileNumber) {
+  std::string keys = " 1 ";
+  for (int items : {7, 8, 9, 7, 5}) keys += std::string(items + 1, '\r');
+  return keys + "y\r" + std::to_string(fileNumber) + "\r";
+}
+
+// Menu key 2, the file, the year and the name, a changed first factor and the factors saved.
+std::string saveGrowthFactorsOf(int fileNumber) {
+  return " 2" + std::to_string(fileNumber) + "\r1994\rSMITH\ry\r1.07\r" + std::string(35, '\r') +
+         "y\r";
+}
+
+std::string fileName(int fileNumber) {
+  return fileNumber == 2 ? "TWO" : "ONE";
+}
+
+void expectFailureReport(const FaultRun& run, const std::string& line) {
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.dump.find(line), std::string::npos) << line << "\n" << run.dump;
+  EXPECT_NE(run.dump.find("Hit any key to return to system"), std::string::npos) << run.dump;
+}
+
+// A small tmpfs of the test's own; the tests skip with the reason where mounting is refused.
+class FaultSaveOnTmpfs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = scratch_.path() / "data";
+    fs::create_directory(data_);
+    if (::mount("tmpfs", data_.c_str(), "tmpfs", 0, "size=16k") != 0) {
+      GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    }
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (mounted_) ::umount2(data_.c_str(), MNT_DETACH);
+  }
+  bool remountReadOnly() const {
+    return ::mount(nullptr, data_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  void fillUp() const {
+    if (std::FILE* filler = std::fopen((data_ / "filler").c_str(), "wb")) {
+      std::setvbuf(filler, nullptr, _IONBF, 0);
+      while (std::fputc('x', filler) != EOF) {
+      }
+      std::fclose(filler);
+    }
+  }
+
+  ScratchFolder scratch_;
+  fs::path data_;
+  bool mounted_ = false;
+};
+
+struct SaveCase {
+  const char* name;
+  int fileNumber;
+  std::string keys;
+  std::string location;
+};
+
+std::vector<SaveCase> saveCases() {
+  return {{"inventory as ONE", 1, saveInventoryAs(1), "saveNetWorthFile"},
+          {"inventory as TWO", 2, saveInventoryAs(2), "saveNetWorthFile"},
+          {"growth factors of ONE", 1, saveGrowthFactorsOf(1), "editGrowthFactors"},
+          {"growth factors of TWO", 2, saveGrowthFactorsOf(2), "editGrowthFactors"}};
+}
+
+TEST_F(FaultSaveOnTmpfs, SaveOntoAReadOnlyFileSystemKeepsTheOldFile) {
+  for (const SaveCase& test : saveCases()) {
+    SCOPED_TRACE(test.name);
+    const std::string old = netWorthFile("1234.5");
+    ASSERT_EQ(::mount(nullptr, data_.c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+    for (const std::string& name : namesIn(data_)) fs::remove(data_ / name);
+    writeFile(data_ / fileName(test.fileNumber), old);
+    ASSERT_TRUE(remountReadOnly()) << std::strerror(errno);
+    const FaultRun run = runIn(kOrbek, data_, test.keys);
+    expectFailureReport(run, "Permission denied in " + test.location);
+    EXPECT_EQ(readFile(data_ / fileName(test.fileNumber)), old);
+    EXPECT_EQ(namesIn(data_), std::set<std::string>{fileName(test.fileNumber)});
+  }
+}
+
+TEST_F(FaultSaveOnTmpfs, SaveOntoAFullDiskKeepsTheOldFile) {
+  for (const SaveCase& test : saveCases()) {
+    SCOPED_TRACE(test.name);
+    const std::string old = netWorthFile("1234.5");
+    for (const std::string& name : namesIn(data_)) fs::remove(data_ / name);
+    writeFile(data_ / fileName(test.fileNumber), old);
+    fillUp();
+    const FaultRun run = runIn(kOrbek, data_, test.keys);
+    expectFailureReport(run, "Disk full in " + test.location);
+    EXPECT_EQ(readFile(data_ / fileName(test.fileNumber)), old);
+    EXPECT_EQ(namesIn(data_), (std::set<std::string>{fileName(test.fileNumber), "filler"}));
+  }
+}
+
+TEST(FaultSave, SaveBeyondTheFileSizeLimitIsAFullDisk) {
+  for (const SaveCase& test : saveCases()) {
+    SCOPED_TRACE(test.name);
+    ScratchFolder folder;
+    const std::string old = netWorthFile("1234.5");
+    folder.write(fileName(test.fileNumber), old);
+    // Room for part of the new file only.
+    const FaultRun run = runIn(kOrbek, folder.path(), test.keys, fault::fileSizeLimit(100));
+    expectFailureReport(run, "Disk full in " + test.location);
+    EXPECT_EQ(folder.read(fileName(test.fileNumber)), old);
+    EXPECT_EQ(folder.names(), std::set<std::string>{fileName(test.fileNumber)});
+  }
+}
+
+TEST(FaultSave, SaveIntoAFolderThatVanishedIsAMissingPath) {
+  for (int fileNumber : {1, 2}) {
+    ScratchFolder folder;
+    fs::create_directory(folder.path() / "data");
+    const FaultRun run = runIn(kOrbek, folder.path() / "data", saveInventoryAs(fileNumber),
+                               fault::vanishingFolder());
+    expectFailureReport(run, "Path not found in saveNetWorthFile");
+    EXPECT_TRUE(folder.names().empty());
+  }
+}
+
+}  // namespace
