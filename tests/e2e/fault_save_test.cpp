@@ -32,6 +32,7 @@ using fault::writeFile;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
+const std::string kZovoda = ZOVODA_PATH;
 
 // Menu key 1, the five inventory screens with Enter alone on every item, "y" to the save
 // question and the file number.
@@ -47,8 +48,18 @@ std::string saveGrowthFactorsOf(int fileNumber) {
          "y\r";
 }
 
-std::string fileName(int fileNumber) {
-  return fileNumber == 2 ? "TWO" : "ONE";
+// zovoda's first data entry of a married household, its five pages accepted and "y" to the
+// save question.
+const std::string kEnterAndSaveRp = " cn\r1995\r65\ry\r62\r4\rm\r\r" + std::string("y\rm\r63\r\r") +
+                                    "1000\r500\r200\r100000\r50000\r25000\r\r" + "i\r6\r3\r\r" +
+                                    "y\ri\rh\r\r" + "y\r";
+
+// A whole "RP" of a household of its own.
+std::string zovodamentFile() {
+  std::vector<std::string> slots(31, "0");
+  slots[2] = "1990";
+  slots[3] = "60";
+  return test_support::fileLines(slots);
 }
 
 void expectFailureReport(const FaultRun& run, const std::string& line) {
@@ -90,44 +101,48 @@ class FaultSaveOnTmpfs : public ::testing::Test {
 
 struct SaveCase {
   const char* name;
-  int fileNumber;
+  std::string program;
+  std::string file;  // the file saved, which holds `old` before the run
+  std::string old;
   std::string keys;
   std::string location;
 };
 
 std::vector<SaveCase> saveCases() {
-  return {{"inventory as ONE", 1, saveInventoryAs(1), "saveNetWorthFile"},
-          {"inventory as TWO", 2, saveInventoryAs(2), "saveNetWorthFile"},
-          {"growth factors of ONE", 1, saveGrowthFactorsOf(1), "editGrowthFactors"},
-          {"growth factors of TWO", 2, saveGrowthFactorsOf(2), "editGrowthFactors"}};
+  const std::string one = netWorthFile("1234.5");
+  return {
+      {"inventory as ONE", kOrbek, "ONE", one, saveInventoryAs(1), "saveNetWorthFile"},
+      {"inventory as TWO", kOrbek, "TWO", one, saveInventoryAs(2), "saveNetWorthFile"},
+      {"growth factors of ONE", kOrbek, "ONE", one, saveGrowthFactorsOf(1), "editGrowthFactors"},
+      {"growth factors of TWO", kOrbek, "TWO", one, saveGrowthFactorsOf(2), "editGrowthFactors"},
+      {"zovodament data as RP", kZovoda, "RP", zovodamentFile(), kEnterAndSaveRp, "offerToSave"},
+  };
 }
 
 TEST_F(FaultSaveOnTmpfs, SaveOntoAReadOnlyFileSystemKeepsTheOldFile) {
   for (const SaveCase& test : saveCases()) {
     SCOPED_TRACE(test.name);
-    const std::string old = netWorthFile("1234.5");
     ASSERT_EQ(::mount(nullptr, data_.c_str(), nullptr, MS_REMOUNT, nullptr), 0);
     for (const std::string& name : namesIn(data_)) fs::remove(data_ / name);
-    writeFile(data_ / fileName(test.fileNumber), old);
+    writeFile(data_ / test.file, test.old);
     ASSERT_TRUE(remountReadOnly()) << std::strerror(errno);
-    const FaultRun run = runIn(kOrbek, data_, test.keys);
+    const FaultRun run = runIn(test.program, data_, test.keys);
     expectFailureReport(run, "Permission denied in " + test.location);
-    EXPECT_EQ(readFile(data_ / fileName(test.fileNumber)), old);
-    EXPECT_EQ(namesIn(data_), std::set<std::string>{fileName(test.fileNumber)});
+    EXPECT_EQ(readFile(data_ / test.file), test.old);
+    EXPECT_EQ(namesIn(data_), std::set<std::string>{test.file});
   }
 }
 
 TEST_F(FaultSaveOnTmpfs, SaveOntoAFullDiskKeepsTheOldFile) {
   for (const SaveCase& test : saveCases()) {
     SCOPED_TRACE(test.name);
-    const std::string old = netWorthFile("1234.5");
     for (const std::string& name : namesIn(data_)) fs::remove(data_ / name);
-    writeFile(data_ / fileName(test.fileNumber), old);
+    writeFile(data_ / test.file, test.old);
     fillUp();
-    const FaultRun run = runIn(kOrbek, data_, test.keys);
+    const FaultRun run = runIn(test.program, data_, test.keys);
     expectFailureReport(run, "Disk full in " + test.location);
-    EXPECT_EQ(readFile(data_ / fileName(test.fileNumber)), old);
-    EXPECT_EQ(namesIn(data_), (std::set<std::string>{fileName(test.fileNumber), "filler"}));
+    EXPECT_EQ(readFile(data_ / test.file), test.old);
+    EXPECT_EQ(namesIn(data_), (std::set<std::string>{test.file, "filler"}));
   }
 }
 
@@ -135,23 +150,25 @@ TEST(FaultSave, SaveBeyondTheFileSizeLimitIsAFullDisk) {
   for (const SaveCase& test : saveCases()) {
     SCOPED_TRACE(test.name);
     ScratchFolder folder;
-    const std::string old = netWorthFile("1234.5");
-    folder.write(fileName(test.fileNumber), old);
+    folder.write(test.file, test.old);
     // Room for part of the new file only.
-    const FaultRun run = runIn(kOrbek, folder.path(), test.keys, fault::fileSizeLimit(100));
+    const FaultRun run = runIn(test.program, folder.path(), test.keys, fault::fileSizeLimit(100));
     expectFailureReport(run, "Disk full in " + test.location);
-    EXPECT_EQ(folder.read(fileName(test.fileNumber)), old);
-    EXPECT_EQ(folder.names(), std::set<std::string>{fileName(test.fileNumber)});
+    EXPECT_EQ(folder.read(test.file), test.old);
+    EXPECT_EQ(folder.names(), std::set<std::string>{test.file});
   }
 }
 
 TEST(FaultSave, SaveIntoAFolderThatVanishedIsAMissingPath) {
-  for (int fileNumber : {1, 2}) {
+  for (const SaveCase& test : saveCases()) {
+    // Reading a file comes first on the growth-factor road, so only new data gets this far.
+    if (test.location == "editGrowthFactors") continue;
+    SCOPED_TRACE(test.name);
     ScratchFolder folder;
     fs::create_directory(folder.path() / "data");
-    const FaultRun run = runIn(kOrbek, folder.path() / "data", saveInventoryAs(fileNumber),
-                               fault::vanishingFolder());
-    expectFailureReport(run, "Path not found in saveNetWorthFile");
+    const FaultRun run =
+        runIn(test.program, folder.path() / "data", test.keys, fault::vanishingFolder());
+    expectFailureReport(run, "Path not found in " + test.location);
     EXPECT_TRUE(folder.names().empty());
   }
 }
