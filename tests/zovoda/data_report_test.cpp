@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_of.hpp"
 #include "tests/support/fake_console.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
@@ -14,6 +15,7 @@ namespace {
 
 using namespace data_report_lines;
 using test_support::ConsoleAfterMenu;
+using test_support::failureOf;
 using test_support::fileLines;
 using test_support::padded;
 using zovoda::Step;
@@ -206,6 +208,25 @@ TEST(ZovodamentDataReport, AnyOtherAnswerSkipsThePrinterWithoutAskingAgain) {
     EXPECT_EQ(shown.next, Step::AskTimeSpan) << "answer '" << answer << "'";
     EXPECT_EQ(shown.printer, "") << "answer '" << answer << "'";
     EXPECT_EQ(c.screen.rowText(21), padded("    Stocks/Mutual Fds:       7.5 "));
+  }
+}
+
+TEST(ZovodamentDataReport, FiguresBeyondSinglePrecisionEndWithOverflow) {
+  struct Case {
+    const char* name;
+    void (*change)(ZovodamentRecord&);
+  } const cases[] = {
+      {"a rate whose percent overflows", [](ZovodamentRecord& r) { r.iraRate = 1e37f; }},
+      {"a benefit sum that overflows",
+       [](ZovodamentRecord& r) { r.ssMonthly = r.spouseSsMonthly = 3e38f; }},
+  };
+  for (const Case& test : cases) {
+    ConsoleAfterMenu c("A\rB\r");
+    ZovodaState state;
+    state.record = marriedHousehold();
+    test.change(state.record);
+    EXPECT_EQ(failureOf([&] { zovoda::showZovodamentData(c.console, state); }), "Overflow")
+        << test.name;
   }
 }
 
