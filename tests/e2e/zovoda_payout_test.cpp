@@ -178,4 +178,19 @@ TEST(ZovodaPayout, ReducePayoutAndConstantDollarsOverTwoYears) {
   }
 }
 
+TEST(ZovodaPayout, InterestBeyondSinglePrecisionEndsWithOverflowInsteadOfARow) {
+  std::vector<std::string> record = kRecord;
+  record[14] = "3E+38";  // savings
+  record[18] = "2";      // at 200 % a year
+  ScratchFolder folder;
+  folder.write("RP", fileLines(record));
+  const e2e::Run run = runProgram(kZovoda, folder, toMenu("8") + "b");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.rows[14], padded(kColumnHeadings));
+  EXPECT_EQ(run.rows[15], padded(""));
+  e2e::expectTexts(run, {{17, 1, "Overflow in runPayoutStudy"}});
+  EXPECT_EQ(run.dump.find("inf"), std::string::npos);
+  EXPECT_EQ(run.dump.find("nan"), std::string::npos);
+}
+
 }  // namespace
