@@ -114,14 +114,29 @@ TEST(ZovodaEntry, StartAgeAskedOnlyUpTo64) {
   }
 }
 
-TEST(ZovodaEntry, EscapeOnTheFirstPageLeavesTheFileAsItWas) {
+TEST(ZovodaEntry, EscapeOnTheFirstPageKeepsTheOldRoundedBenefits) {
   ScratchFolder folder;
   folder.write("RP", fileLines(kMarriedFile));
-  const e2e::Run run = runProgram(kZovoda, folder, kToMenu + "n2000\r70\rn\r3\rm\r" + kEscape);
+  // A new zovodament year whose maximum benefit is not accepted.
+  const std::string leftPage = kToMenu + "n2000\r65\ry\r62\r3\rm\r" + kEscape;
+  e2e::Run run = runProgram(kZovoda, folder, leftPage);
   EXPECT_EQ(run.status, 2);
   e2e::expectTexts(
       run, {{3, 10, "This data file is incomplete."}, {20, 24, "PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(folder.read("RP"), fileLines(kMarriedFile));
+
+  // The basic strategy over the new year still pays the stored 1098 and, from the spouse's 63
+  // on, the stored 951: 2110 = floor(1.03 x (1098 + 951)).
+  run = runProgram(kZovoda, folder, leftPage + " 2\rb");
+  EXPECT_EQ(run.status, 2);
+  std::size_t first = 0;
+  for (std::size_t row = 1; row < run.rows.size(); ++row) {
+    if (run.rows[row].starts_with("    2000 ")) first = row;
+  }
+  ASSERT_NE(first, 0u) << run.dump;
+  EXPECT_EQ(run.at(int(first), 21, 6), " 1098 ");
+  EXPECT_EQ(run.at(int(first) + 1, 1, 8), "    2001");
+  EXPECT_EQ(run.at(int(first) + 1, 21, 6), " 2110 ");
 }
 
 TEST(ZovodaEntry, KeyNShowsThePressEscapeScreenAndEscapeAsksTheTimeSpan) {
