@@ -1,0 +1,147 @@
+// Data files that are not what a program wrote: garbage, cut short, empty, with huge lines or
+// binary bytes. The reading rules of value files hold (blanks skipped, a comma or a line end
+// ends a value, 12abc reads 12, letters read 0, Ctrl+Z ends the file) and nothing crashes: a
+// file short of values ends the program with "Input past end of file".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/harness.hpp"
+#include "tests/support/scratch_folder.hpp"
+
+namespace {
+
+using e2e::runProgram;
+using test_support::ScratchFolder;
+
+const std::string kOrbek = ORBEK_PATH;
+const std::string kZovoda = ZOVODA_PATH;
+
+// Menu key 2 with file 1, the year and the name, every growth factor accepted as it is and
+// the factors saved: the file is written again from the values read.
+const std::string kReadAndSaveOne = " 21\r1994\rSMITH\ry\r" + std::string(36, '\r') + "y\r";
+
+// One piece of a net worth file as it stands in the file, and the values it reads as, in the
+// form a save writes them.
+struct Piece {
+  std::string bytes;
+  std::vector<std::string> values;
+};
+
+TEST(FaultFiles, NetWorthFileOfOddLinesReadsByTheRules) {
+  const std::string hugeTail(1 << 20, 'x');
+  std::vector<Piece> pieces = {
+      {"   7\r\n", {"7"}},
+      {"12abc\r\n", {"12"}},
+      {"letters\r\n", {"0"}},
+      {"1,2\r\n", {"1", "2"}},
+      {"3 , 4\r\n", {"3", "4"}},
+      {"\t5\r\n", {"5"}},
+      {"-.5\r\n", {"-.5"}},
+      {"&H1F\r\n", {"31"}},
+      {"1D3\r\n", {"1000"}},
+      {"6\n", {"6"}},
+      {"8\r", {"8"}},
+      {"9" + hugeTail + "\r\n", {"9"}},
+      {std::string(1 << 20, ' ') + "10\r\n", {"10"}},
+      {std::string("\x01\x02\x7f\xff", 4) + "\r\n", {"0"}},
+      {std::string("1\0"
+                   "2",
+                   3) +
+           "\r\n",
+       {"1"}},
+  };
+  std::string file;
+  std::vector<std::string> expected;
+  for (const Piece& piece : pieces) {
+    file += piece.bytes;
+    expected.insert(expected.end(), piece.values.begin(), piece.values.end());
+  }
+  // The rest of the 81 values plain; the last one without its line end.
+  while (expected.size() < 81) {
+    const std::string value = std::to_string(expected.size());
+    file += value + (expected.size() == 80 ? "" : "\r\n");
+    expected.push_back(value);
+  }
+  file +=
+      "\x1a"
+      "this follows the end of the file";
+
+  ScratchFolder folder;
+  folder.write("ONE", file);
+  const e2e::Run run = runProgram(kOrbek, folder, kReadAndSaveOne);
+  EXPECT_EQ(run.status, 2) << run.dump;
+  std::string saved;
+  for (const std::string& value : expected) saved += value + "\r\n";
+  EXPECT_EQ(folder.read("ONE"), saved);
+}
+
+TEST(FaultFiles, FilesShortOfValuesEndWithInputPastEnd) {
+  std::string whole;
+  for (int i = 0; i < 81; ++i) whole += "1\r\n";
+  struct Case {
+    const char* name;
+    std::string program;
+    std::string file;
+    std::string bytes;
+    std::string keys;
+    std::string line;
+  } const cases[] = {
+      {"empty ONE", kOrbek, "ONE", "", " 21\r", "Input past end of file in chooseNetWorthFile"},
+      {"ONE cut short", kOrbek, "ONE", whole.substr(0, whole.size() / 2), " 21\r",
+       "Input past end of file in chooseNetWorthFile"},
+      {"TWO of blanks and line ends", kOrbek, "TWO", std::string(500, ' ') + "\r\n\r\n", " 22\r",
+       "Input past end of file in chooseNetWorthFile"},
+      {"TWO ended early by Ctrl+Z", kOrbek, "TWO", "1\r\n2\r\n\x1a" + whole, " 22\r",
+       "Input past end of file in chooseNetWorthFile"},
+      {"empty RP", kZovoda, "RP", "", " cy\r", "Input past end of file in askForZovodamentFile"},
+      {"RP cut short", kZovoda, "RP", whole.substr(0, 30 * 3), " cy\r",
+       "Input past end of file in askForZovodamentFile"},
+  };
+  for (const Case& test : cases) {
+    ScratchFolder folder;
+    folder.write(test.file, test.bytes);
+    const e2e::Run run = runProgram(test.program, folder, test.keys);
+    EXPECT_EQ(run.status, 1) << test.name;
+    EXPECT_NE(run.dump.find(test.line), std::string::npos) << test.name << "\n" << run.dump;
+    EXPECT_EQ(folder.read(test.file), test.bytes) << test.name;
+  }
+}
+
+TEST(FaultFiles, GarbageAndBinaryFilesAreReadWithoutACrash) {
+  // Every byte value but Ctrl+Z, 128 times over in a scrambled order: values enough between
+  // the separators among them.
+  std::string binary;
+  for (int i = 0; i < 256 * 128; ++i) {
+    const int byte = (i * 167 + 13) % 256;
+    binary += char(byte == 26 ? 0 : byte);
+  }
+  std::string hugeLines;
+  for (int i = 0; i < 81; ++i) hugeLines += "-" + std::string(4000, '9') + "\r\n";
+  std::string commas(200, ',');
+  struct Case {
+    const char* name;
+    std::string program;
+    std::string file;
+    std::string bytes;
+    std::string keys;
+  } const cases[] = {
+      {"binary ONE", kOrbek, "ONE", binary, " 21\r"},
+      {"ONE of huge numbers", kOrbek, "ONE", hugeLines, " 21\r"},
+      {"ONE of commas", kOrbek, "ONE", commas, " 21\r"},
+      {"binary RP", kZovoda, "RP", binary, " cy\r"},
+      {"RP of huge numbers", kZovoda, "RP", hugeLines, " cy\r"},
+      {"RP of commas", kZovoda, "RP", commas, " cy\r"},
+  };
+  for (const Case& test : cases) {
+    ScratchFolder folder;
+    folder.write(test.file, test.bytes);
+    const e2e::Run run = runProgram(test.program, folder, test.keys);
+    // The program reads the file whole and waits for the next answer.
+    EXPECT_EQ(run.status, 2) << test.name << "\n" << run.dump;
+    EXPECT_EQ(folder.read(test.file), test.bytes) << test.name;
+  }
+}
+
+}  // namespace
