@@ -7,39 +7,18 @@
 
 #include "console/run_time_failure.hpp"
 #include "tests/support/failure_of.hpp"
-#include "tests/zovoda/payout_recorder.hpp"
+#include "tests/zovoda/payout_testing.hpp"
 
 namespace {
 
 using payout_testing::PayoutRecorder;
+using payout_testing::single65;
 using test_support::failureOf;
 using zovoda::PayoutRun;
 using zovoda::PayoutStrategy;
 using zovoda::ZovodamentRecord;
 using zovoda::ZovodaState;
 using Kind = PayoutRecorder::Kind;
-
-// A single person retiring at 65 in 1995 with a fixed pension.
-ZovodamentRecord single65() {
-  ZovodamentRecord r;
-  r.dataState = 1;
-  r.zovodamentYear = 1995;
-  r.zovodamentAge = 65;
-  r.maritalStatus = 1;
-  r.ssStartCode = 5;
-  r.ssMonthly = 1100;
-  r.pensionMonthly = 900;
-  r.iraBalance = 40000;
-  r.savingsBalance = 30000;
-  r.stocksBalance = 20000;
-  r.inflationPercent = 3;
-  r.iraRate = 0.065f;
-  r.savingsRate = 0.05f;
-  r.dividendRate = 0.03f;
-  r.pensionCola = 0;
-  r.realEstateGrowth = 1;
-  return r;
-}
 
 ZovodaState stateOf(const ZovodamentRecord& record, float timeSpan,
                     PayoutStrategy strategy = PayoutStrategy::Basic) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/support/fake_console.hpp"
-#include "tests/zovoda/payout_recorder.hpp"
+#include "tests/zovoda/payout_testing.hpp"
 #include "zovoda/payout_engine.hpp"
 #include "zovoda/payout_study.hpp"
 
@@ -17,24 +17,12 @@ using zovoda::PayoutStrategy;
 using zovoda::ZovodamentRecord;
 using zovoda::ZovodaState;
 
+// Real estate and other income to reinvest from, and no inflation.
 ZovodamentRecord single65() {
-  ZovodamentRecord r;
-  r.dataState = 1;
-  r.zovodamentYear = 1995;
-  r.zovodamentAge = 65;
-  r.maritalStatus = 1;
-  r.ssStartCode = 5;
-  r.ssMonthly = 1100;
-  r.pensionMonthly = 900;
+  ZovodamentRecord r = payout_testing::single65();
   r.realEstateMonthly = 200;
   r.otherMonthly = 100;
-  r.iraBalance = 40000;
-  r.savingsBalance = 30000;
-  r.stocksBalance = 20000;
-  r.iraRate = 0.065f;
-  r.savingsRate = 0.05f;
-  r.dividendRate = 0.03f;
-  r.realEstateGrowth = 1;
+  r.inflationPercent = 0;
   return r;
 }
 
@@ -78,185 +66,49 @@ TEST(StrategyVariants, ConstantPayoutReinvestsTheExcessAndDrawsTheShortfall) {
   struct Balances {
     float S, K, I;
   };
+  // The shown figures after the adjustment.
+  struct Shown {
+    float Ms, Mk, Mi, R, O, T;
+  };
   struct Case {
     const char* what;
     float A, T, Q;
     Balances in;
-    // Expected.
-    float Ms, Mk, Mi, R, O, total;
+    Shown shown;
     Balances out;
     bool insufficient;
-  } const cases[] = {
-      {"e = 0",
-       65,
-       1000,
-       1000,
-       {10000, 5000, 5000},
-       100,
-       30,
-       50,
-       50,
-       100,
-       1000,
-       {10000, 5000, 5000},
-       false},
-      {"excess below the savings figure",
-       65,
-       1010,
-       1000,
-       {10000, 5000, 5000},
-       90,
-       30,
-       50,
-       50,
-       100,
-       1000,
-       {10120, 5000, 5000},
-       false},
-      {"fractional requirement",
-       65,
-       1010,
-       999.5f,
-       {10000, 5000, 5000},
-       89,
-       30,
-       50,
-       50,
-       100,
-       999,
-       {10126, 5000, 5000},
-       false},
-      {"excess into the stock",
-       65,
-       1120,
-       1000,
-       {10000, 5000, 5000},
-       0,
-       10,
-       50,
-       50,
-       100,
-       1000,
-       {11200, 5240, 5000},
-       false},
-      {"excess into the IRA figure",
-       65,
-       1150,
-       1000,
-       {10000, 5000, 5000},
-       0,
-       0,
-       30,
-       50,
-       100,
-       1000,
-       {11440, 5360, 5000},
-       false},
-      {"rest from other income",
-       65,
-       1200,
-       1000,
-       {10000, 5000, 5000},
-       0,
-       0,
-       0,
-       50,
-       80,
-       1000,
-       {12040, 5360, 5000},
-       false},
-      {"rest from other income from 70",
-       72,
-       1200,
-       1000,
-       {10000, 5000, 5000},
-       0,
-       0,
-       0,
-       50,
-       80,
-       1000,
-       {11440, 5360, 5600},
-       false},
-      {"rest from real estate income",
-       65,
-       1300,
-       1000,
-       {10000, 5000, 5000},
-       0,
-       0,
-       0,
-       30,
-       0,
-       1000,
-       {13240, 5360, 5000},
-       false},
-      {"rest beyond both",
-       65,
-       1400,
-       1000,
-       {10000, 5000, 5000},
-       0,
-       0,
-       0,
-       0,
-       0,
-       1070,
-       {13600, 5360, 5000},
-       false},
-      {"shortfall from savings",
-       65,
-       900,
-       1000,
-       {10000, 5000, 5000},
-       200,
-       30,
-       50,
-       50,
-       100,
-       1000,
-       {8800, 5000, 5000},
-       false},
-      {"shortfall from savings and stock",
-       65,
-       900,
-       1000,
-       {610, 5000, 5000},
-       150,
-       79,
-       50,
-       50,
-       100,
-       1000,
-       {0, 4410, 5000},
-       false},
-      {"shortfall from the IRA",
-       65,
-       900,
-       1000,
-       {600, 300, 5000},
-       150,
-       55,
-       75,
-       50,
-       100,
-       1000,
-       {0, 0, 4700},
-       false},
-      {"insufficient",
-       65,
-       900,
-       1000,
-       {600, 300, 200},
-       100,
-       30,
-       50,
-       50,
-       100,
-       900,
-       {600, 300, 200},
-       true},
   };
+  // Every case starts from Ms 100, Mi 50, Mk 30, R 50, O 100 and yearly iS 1200, iI 600, iK 360.
+  // clang-format off
+  const Case cases[] = {
+      {"e = 0", 65, 1000, 1000, {10000, 5000, 5000},
+       {100, 30, 50, 50, 100, 1000}, {10000, 5000, 5000}, false},
+      {"excess below the savings figure", 65, 1010, 1000, {10000, 5000, 5000},
+       {90, 30, 50, 50, 100, 1000}, {10120, 5000, 5000}, false},
+      {"fractional requirement", 65, 1010, 999.5f, {10000, 5000, 5000},
+       {89, 30, 50, 50, 100, 999}, {10126, 5000, 5000}, false},
+      {"excess into the stock", 65, 1120, 1000, {10000, 5000, 5000},
+       {0, 10, 50, 50, 100, 1000}, {11200, 5240, 5000}, false},
+      {"excess into the IRA figure", 65, 1150, 1000, {10000, 5000, 5000},
+       {0, 0, 30, 50, 100, 1000}, {11440, 5360, 5000}, false},
+      {"rest from other income", 65, 1200, 1000, {10000, 5000, 5000},
+       {0, 0, 0, 50, 80, 1000}, {12040, 5360, 5000}, false},
+      {"rest from other income from 70", 72, 1200, 1000, {10000, 5000, 5000},
+       {0, 0, 0, 50, 80, 1000}, {11440, 5360, 5600}, false},
+      {"rest from real estate income", 65, 1300, 1000, {10000, 5000, 5000},
+       {0, 0, 0, 30, 0, 1000}, {13240, 5360, 5000}, false},
+      {"rest beyond both", 65, 1400, 1000, {10000, 5000, 5000},
+       {0, 0, 0, 0, 0, 1070}, {13600, 5360, 5000}, false},
+      {"shortfall from savings", 65, 900, 1000, {10000, 5000, 5000},
+       {200, 30, 50, 50, 100, 1000}, {8800, 5000, 5000}, false},
+      {"shortfall from savings and stock", 65, 900, 1000, {610, 5000, 5000},
+       {150, 79, 50, 50, 100, 1000}, {0, 4410, 5000}, false},
+      {"shortfall from the IRA", 65, 900, 1000, {600, 300, 5000},
+       {150, 55, 75, 50, 100, 1000}, {0, 0, 4700}, false},
+      {"insufficient", 65, 900, 1000, {600, 300, 200},
+       {100, 30, 50, 50, 100, 900}, {600, 300, 200}, true},
+  };
+  // clang-format on
   for (const Case& test : cases) {
     PayoutRun run;
     run.A = test.A;
@@ -267,12 +119,12 @@ TEST(StrategyVariants, ConstantPayoutReinvestsTheExcessAndDrawsTheShortfall) {
     run.T = test.T;
     PayoutRecorder recorder;
     zovoda::constantPayoutAdjust(run, test.Q, recorder);
-    EXPECT_EQ(run.Ms, test.Ms) << test.what;
-    EXPECT_EQ(run.Mk, test.Mk) << test.what;
-    EXPECT_EQ(run.Mi, test.Mi) << test.what;
-    EXPECT_EQ(run.R, test.R) << test.what;
-    EXPECT_EQ(run.O, test.O) << test.what;
-    EXPECT_EQ(run.T, test.total) << test.what;
+    EXPECT_EQ(run.Ms, test.shown.Ms) << test.what;
+    EXPECT_EQ(run.Mk, test.shown.Mk) << test.what;
+    EXPECT_EQ(run.Mi, test.shown.Mi) << test.what;
+    EXPECT_EQ(run.R, test.shown.R) << test.what;
+    EXPECT_EQ(run.O, test.shown.O) << test.what;
+    EXPECT_EQ(run.T, test.shown.T) << test.what;
     EXPECT_EQ(run.S, test.out.S) << test.what;
     EXPECT_EQ(run.K, test.out.K) << test.what;
     EXPECT_EQ(run.I, test.out.I) << test.what;
