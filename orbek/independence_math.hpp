@@ -48,14 +48,14 @@ InvestmentValue investmentValue(float presentFunds, float annualInvestment, floa
 struct AnnuityPayout {
   float discount = 0;      // v
   float lifeDiscount = 0;  // w
-  float factor = 0;        // D, dollars paid now per dollar paid a year for life
+  float factor = 0;        // D, the annuity factor: Y = VI v / D
   float yearly = 0;        // Y
   Figure monthly;          // Mp, rounded down to the dollar
 };
-// The yearly payout of an annuity bought with `funds` for the years of `years`. A rate so near
-// 0 that the factor comes out 0 takes the factor's limit there, the number of years paid. No
-// monthly payout exists without a life expectancy, for a life expectancy of 0 or at a rate of
-// -200 % or below where the factor is 0.
+// The payout of an annuity bought with `funds` for the years of a life expectancy. A rate so
+// near 0 that the factor comes out 0 takes the factor's limit there, the number of years paid.
+// No monthly payout exists without a life expectancy, for one of 0 years, at -200 % (the
+// discount divides by zero) or where a negative discount leaves the factor 0.
 AnnuityPayout annuityPayout(float funds, float annuityRate, Figure years);
 
 struct IndependencePlan {
