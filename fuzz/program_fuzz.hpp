@@ -39,9 +39,14 @@ class ProgramFuzz {
  public:
   ProgramFuzz(std::function<void(console::Console&)> program, std::vector<DataFile> files)
       : program_(std::move(program)), files_(std::move(files)) {
+    // The sample of samples/, or else the fuzzer's own in fuzz/data/.
     for (const DataFile& file : files_) {
-      std::ifstream in(std::string(TALLOWAY_SAMPLES) + "/" + file.name, std::ios::binary);
-      samples_[file.name] = {std::istreambuf_iterator<char>(in), {}};
+      for (const char* folder : {TALLOWAY_SAMPLES, TALLOWAY_FUZZ_DATA}) {
+        std::ifstream in(std::string(folder) + "/" + file.name, std::ios::binary);
+        if (!in) continue;
+        samples_[file.name] = {std::istreambuf_iterator<char>(in), {}};
+        break;
+      }
     }
     const char* folder = std::getenv("TMPDIR");
     std::string pattern =
