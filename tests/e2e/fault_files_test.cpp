@@ -77,39 +77,11 @@ TEST(FaultFiles, NetWorthFileOfOddLinesReadsByTheRules) {
   EXPECT_EQ(folder.read("ONE"), saved);
 }
 
-TEST(FaultFiles, FilesShortOfValuesEndWithInputPastEnd) {
+// A file short of values ends the program with "Input past end of file"; one with values
+// enough, whatever they look like, is read whole and the program waits for the next answer.
+TEST(FaultFiles, ShortGarbageAndBinaryFilesEndAsTheRulesSay) {
   std::string whole;
   for (int i = 0; i < 81; ++i) whole += "1\r\n";
-  struct Case {
-    const char* name;
-    std::string program;
-    std::string file;
-    std::string bytes;
-    std::string keys;
-    std::string line;
-  } const cases[] = {
-      {"empty ONE", kOrbek, "ONE", "", " 21\r", "Input past end of file in chooseNetWorthFile"},
-      {"ONE cut short", kOrbek, "ONE", whole.substr(0, whole.size() / 2), " 21\r",
-       "Input past end of file in chooseNetWorthFile"},
-      {"TWO of blanks and line ends", kOrbek, "TWO", std::string(500, ' ') + "\r\n\r\n", " 22\r",
-       "Input past end of file in chooseNetWorthFile"},
-      {"TWO ended early by Ctrl+Z", kOrbek, "TWO", "1\r\n2\r\n\x1a" + whole, " 22\r",
-       "Input past end of file in chooseNetWorthFile"},
-      {"empty RP", kZovoda, "RP", "", " cy\r", "Input past end of file in askForZovodamentFile"},
-      {"RP cut short", kZovoda, "RP", whole.substr(0, 30 * 3), " cy\r",
-       "Input past end of file in askForZovodamentFile"},
-  };
-  for (const Case& test : cases) {
-    ScratchFolder folder;
-    folder.write(test.file, test.bytes);
-    const e2e::Run run = runProgram(test.program, folder, test.keys);
-    EXPECT_EQ(run.status, 1) << test.name;
-    EXPECT_NE(run.dump.find(test.line), std::string::npos) << test.name << "\n" << run.dump;
-    EXPECT_EQ(folder.read(test.file), test.bytes) << test.name;
-  }
-}
-
-TEST(FaultFiles, GarbageAndBinaryFilesAreReadWithoutACrash) {
   // Every byte value but Ctrl+Z, 128 times over in a scrambled order: values enough between
   // the separators among them.
   std::string binary;
@@ -119,27 +91,39 @@ TEST(FaultFiles, GarbageAndBinaryFilesAreReadWithoutACrash) {
   }
   std::string hugeLines;
   for (int i = 0; i < 81; ++i) hugeLines += "-" + std::string(4000, '9') + "\r\n";
-  std::string commas(200, ',');
+  const std::string commas(200, ',');
+  const std::string pastEndOne = "Input past end of file in chooseNetWorthFile";
+  const std::string pastEndRp = "Input past end of file in askForZovodamentFile";
   struct Case {
     const char* name;
     std::string program;
     std::string file;
     std::string bytes;
     std::string keys;
+    std::string failure;  // the report line, or "" when the file reads whole
   } const cases[] = {
-      {"binary ONE", kOrbek, "ONE", binary, " 21\r"},
-      {"ONE of huge numbers", kOrbek, "ONE", hugeLines, " 21\r"},
-      {"ONE of commas", kOrbek, "ONE", commas, " 21\r"},
-      {"binary RP", kZovoda, "RP", binary, " cy\r"},
-      {"RP of huge numbers", kZovoda, "RP", hugeLines, " cy\r"},
-      {"RP of commas", kZovoda, "RP", commas, " cy\r"},
+      {"empty ONE", kOrbek, "ONE", "", " 21\r", pastEndOne},
+      {"ONE cut short", kOrbek, "ONE", whole.substr(0, whole.size() / 2), " 21\r", pastEndOne},
+      {"TWO of blanks and line ends", kOrbek, "TWO", std::string(500, ' ') + "\r\n\r\n", " 22\r",
+       pastEndOne},
+      {"TWO ended early by Ctrl+Z", kOrbek, "TWO", "1\r\n2\r\n\x1a" + whole, " 22\r", pastEndOne},
+      {"empty RP", kZovoda, "RP", "", " cy\r", pastEndRp},
+      {"RP cut short", kZovoda, "RP", whole.substr(0, 30 * 3), " cy\r", pastEndRp},
+      {"binary ONE", kOrbek, "ONE", binary, " 21\r", ""},
+      {"ONE of huge numbers", kOrbek, "ONE", hugeLines, " 21\r", ""},
+      {"ONE of commas", kOrbek, "ONE", commas, " 21\r", ""},
+      {"binary RP", kZovoda, "RP", binary, " cy\r", ""},
+      {"RP of huge numbers", kZovoda, "RP", hugeLines, " cy\r", ""},
+      {"RP of commas", kZovoda, "RP", commas, " cy\r", ""},
   };
   for (const Case& test : cases) {
     ScratchFolder folder;
     folder.write(test.file, test.bytes);
     const e2e::Run run = runProgram(test.program, folder, test.keys);
-    // The program reads the file whole and waits for the next answer.
-    EXPECT_EQ(run.status, 2) << test.name << "\n" << run.dump;
+    EXPECT_EQ(run.status, test.failure.empty() ? 2 : 1) << test.name << "\n" << run.dump;
+    if (!test.failure.empty()) {
+      EXPECT_NE(run.dump.find(test.failure), std::string::npos) << test.name << "\n" << run.dump;
+    }
     EXPECT_EQ(folder.read(test.file), test.bytes) << test.name;
   }
 }
