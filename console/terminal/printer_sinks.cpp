@@ -32,8 +32,12 @@ void SettingPrinterSink::open() {
     pipe_ = ::popen(destination_.c_str() + 1, "w");
     if (!pipe_) throw RunTimeFailure(failure::kDeviceUnavailable);
   } else {
-    descriptor_ = ::open(destination_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // Without O_NONBLOCK a named pipe that nobody reads would hold the program in open for
+    // good; this way it is a printer that is not there. Writes block again as a printer's do.
+    descriptor_ =
+        ::open(destination_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor_ < 0) throw RunTimeFailure(failure::kDeviceUnavailable);
+    ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
   }
 }
 
