@@ -1,6 +1,7 @@
 // Printer destinations that cannot be opened or that fail part way through a report: the
 // program ends with the device message and status 1, and what was printed before stays printed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -30,9 +31,10 @@ void expectReport(const FaultRun& run, const std::string& line) {
 TEST(FaultPrinter, DestinationThatCannotTakeTheReport) {
   struct Case {
     const char* name;
-    std::string destination;  // "@" stands for the data folder
+    std::string destination;  // "@" stands for the data folder; "@/lp" is a named pipe there
     std::string line;
   } const cases[] = {
+      {"named pipe nobody reads", "@/lp", "Device unavailable in printFinancialPosition"},
       {"folder missing", "@/missing/PRINTER.TXT", "Device unavailable in printFinancialPosition"},
       {"a folder", "@", "Device unavailable in printFinancialPosition"},
       {"device full", "/dev/full", "Device fault in printFinancialPosition"},
@@ -46,6 +48,9 @@ TEST(FaultPrinter, DestinationThatCannotTakeTheReport) {
     folder.write("ONE", fault::netWorthFile("1234.5"));
     std::string destination = test.destination;
     if (destination.starts_with("@")) destination.replace(0, 1, folder.path().string());
+    if (test.destination == "@/lp") {
+      ASSERT_EQ(::mkfifo(destination.c_str(), 0600), 0);
+    }
     const FaultRun run =
         runIn(kOrbek, folder.path(), kPrintReportAndLeave, fault::printerAt(destination));
     SCOPED_TRACE(test.name);

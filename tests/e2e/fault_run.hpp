@@ -70,6 +70,8 @@ inline FaultRun runIn(const std::string& program, const fs::path& folder, const 
       const rlimit limit{*setting.fileSizeLimit, *setting.fileSizeLimit};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(103);
     }
+    // A program that hangs on a fault ends the test with a failure, not the test run.
+    ::alarm(30);
     ::execl(program.c_str(), program.c_str(), nullptr);
     ::_exit(104);
   }
