@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "tests/support/padded_row.hpp"
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -24,6 +26,28 @@ void expectTexts(const Run& run, std::initializer_list<PlacedText> texts) {
     EXPECT_EQ(run.textAt(placed.row, placed.column, placed.text), placed.text)
         << "row " << placed.row << ", column " << placed.column;
   }
+}
+
+void expectScreen(const Run& run, const std::vector<ScreenRow>& rows) {
+  constexpr int kRows = 25;
+  std::vector<std::string> expected(kRows + 1, "");
+  for (const ScreenRow& row : rows) expected.at(std::size_t(row.row)) = row.text;
+  for (int row = 1; row <= kRows; ++row) {
+    // A short dump (a program that died) reads as missing rows, not as blank ones.
+    const std::string shown = std::size_t(row) < run.rows.size() ? run.rows[row] : "(missing)";
+    EXPECT_EQ(shown, test_support::padded(expected[row])) << "row " << row;
+  }
+}
+
+std::vector<std::string> printerLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < bytes.size();) {
+    std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
 }
 
 namespace {

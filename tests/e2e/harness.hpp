@@ -35,6 +35,17 @@ struct PlacedText {
 // Checks each text at its place, naming the text that is not there.
 void expectTexts(const Run& run, std::initializer_list<PlacedText> texts);
 
+// A row of the final screen and the text that stands in it from column 1.
+struct ScreenRow {
+  int row;
+  std::string text;
+};
+// Checks the whole final screen: the rows given hold their texts and every other row is blank.
+void expectScreen(const Run& run, const std::vector<ScreenRow>& rows);
+
+// The printed lines, each without its CR LF; a last line without one is kept as it is.
+std::vector<std::string> printerLines(const std::string& bytes);
+
 // Runs the program (a path, usually ORBEK_PATH) in the folder with the keys as standard input.
 Run runProgram(const std::string& program, const test_support::ScratchFolder& folder,
                const std::string& keys, const std::map<std::string, std::string>& environment = {});

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "tests/e2e/harness.hpp"
-#include "tests/support/padded_row.hpp"
 
 namespace {
 
+using e2e::expectScreen;
+using e2e::printerLines;
 using e2e::runProgram;
-using test_support::padded;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
@@ -26,36 +26,10 @@ const std::string kToResult =
     kToGoal + kFirstPage + kAccept + kSecondPage + kAccept + kThirdPage + kAccept;
 const std::string kToSummary = kToResult + " ";
 
-// The printed lines, each without its CR LF; a last line without one is kept as it is.
-std::vector<std::string> printerLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < bytes.size();) {
-    std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) end = bytes.size();
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-struct Row {
-  int row;
-  std::string text;
-};
-
-// Every row of the screen: the rows given, and blank rows everywhere else.
-void expectScreen(const e2e::Run& run, const std::vector<Row>& rows) {
-  std::vector<std::string> expected(26, "");
-  for (const Row& row : rows) expected[row.row] = row.text;
-  for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(run.rows[row], padded(expected[row])) << "row " << row;
-  }
-}
-
 // The summary rows of the ten-year plan with the salary, inheritance and obligation lines and
 // the level given.
-std::vector<Row> summaryRows(const std::string& newIncome, const std::string& obligations,
-                             const std::string& level) {
+std::vector<e2e::ScreenRow> summaryRows(const std::string& newIncome,
+                                        const std::string& obligations, const std::string& level) {
   return {{2, "                 FINANCIAL PLANNING FOR A GOAL"},
           {4, "      Current Year = 1993"},
           {5, "      Goal Year = 2003"},

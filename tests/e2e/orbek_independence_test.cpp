@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/harness.hpp"
 #include "tests/support/file_lines.hpp"
-#include "tests/support/padded_row.hpp"
 
 namespace {
 
+using e2e::expectScreen;
 using e2e::runProgram;
 using test_support::fileLines;
-using test_support::padded;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
@@ -27,18 +27,6 @@ const std::string kToPrinterQuestion = kToQuestions + kAnswers + kAccept + kPaus
 // enough.
 const std::string kAmpleAnswers = "55\r60\r1000\r4\r500000\r0\r6\r7\r";
 
-struct Row {
-  int row;
-  std::string text;
-};
-
-// The rows given hold their texts and every other row is blank.
-void expectRows(const e2e::Run& run, const std::vector<Row>& rows) {
-  std::vector<std::string> screen(26, padded(""));
-  for (const Row& row : rows) screen[row.row] = padded(row.text);
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(run.rows[row], screen[row]) << "row " << row;
-}
-
 const std::string kPauseRow = std::string(21, ' ') + "PRESS SPACE BAR TO CONTINUE";
 
 TEST(OrbekIndependence, QuestionsTakeEverySecondRowFromRowSix) {
@@ -47,19 +35,19 @@ TEST(OrbekIndependence, QuestionsTakeEverySecondRowFromRowSix) {
   const e2e::Run run =
       runProgram(kOrbek, folder, kToQuestions + "45\r65\r2000\r5\r20000\r2000\r8\r");
   EXPECT_EQ(run.status, 2);
-  expectRows(run, {{1, "              ACHIEVING FINANCIAL INDEPENDENCE"},
-                   {3, "      At what age do you plan to be financially independent?"},
-                   {4, "    ENTER THE FOLLOWING INFORMATION:"},
-                   {6, "     Present age:  ? 45"},
-                   {8, "     Financial independence age:  ? 65"},
-                   {10, "     Monthly income required in today's dollars at age  65 :  ? 2000"},
-                   {12, "     Projected inflation rate (%):  ? 5"},
-                   {14, "     Funds currently invested or available for investment:  ? 20000"},
-                   {16, "     Additional annual investment expected:  ? 2000"},
-                   {18, "     Expected rate of return on investment funds (%):  ? 8"},
-                   {20, "     At age 65 funds will be invested in an annuity at 8 % interest."},
-                   {21, "     Press RETURN KEY to accept 8 % value."},
-                   {22, "     If you want a different rate on annuity enter value (in %):? "}});
+  expectScreen(run, {{1, "              ACHIEVING FINANCIAL INDEPENDENCE"},
+                     {3, "      At what age do you plan to be financially independent?"},
+                     {4, "    ENTER THE FOLLOWING INFORMATION:"},
+                     {6, "     Present age:  ? 45"},
+                     {8, "     Financial independence age:  ? 65"},
+                     {10, "     Monthly income required in today's dollars at age  65 :  ? 2000"},
+                     {12, "     Projected inflation rate (%):  ? 5"},
+                     {14, "     Funds currently invested or available for investment:  ? 20000"},
+                     {16, "     Additional annual investment expected:  ? 2000"},
+                     {18, "     Expected rate of return on investment funds (%):  ? 8"},
+                     {20, "     At age 65 funds will be invested in an annuity at 8 % interest."},
+                     {21, "     Press RETURN KEY to accept 8 % value."},
+                     {22, "     If you want a different rate on annuity enter value (in %):? "}});
   EXPECT_EQ(run.colorAt(6, 6), "71");
 }
 
@@ -67,17 +55,17 @@ TEST(OrbekIndependence, FirstResultPage) {
   ScratchFolder folder;
   const e2e::Run run = runProgram(kOrbek, folder, kToQuestions + kAnswers + kAccept);
   EXPECT_EQ(run.status, 2);
-  expectRows(run, {{2, "                      PLANNING FOR FINANCIAL INDEPENDENCE"},
-                   {5, "      Present Age:  45"},
-                   {7, "      Planned Financial Independence Age:  65"},
-                   {9, "      Number of years until finacial independence:  20"},
-                   {11, "      Life expectancy at age  65  :  19  years"},
-                   {13, "      Monthly income required in todays dollars at age  65  :  $ 2000"},
-                   {15, "      Projected inflation rate:   5  %"},
-                   {17, "      Cost of living at age  65  based on"},
-                   {18, "         5 % inflation over  20 year interval: $ 2.65  per current $"},
-                   {20, "      Monthly income required at age  65  in inflated dollars:  $ 5300"},
-                   {22, kPauseRow}});
+  expectScreen(run, {{2, "                      PLANNING FOR FINANCIAL INDEPENDENCE"},
+                     {5, "      Present Age:  45"},
+                     {7, "      Planned Financial Independence Age:  65"},
+                     {9, "      Number of years until finacial independence:  20"},
+                     {11, "      Life expectancy at age  65  :  19  years"},
+                     {13, "      Monthly income required in todays dollars at age  65  :  $ 2000"},
+                     {15, "      Projected inflation rate:   5  %"},
+                     {17, "      Cost of living at age  65  based on"},
+                     {18, "         5 % inflation over  20 year interval: $ 2.65  per current $"},
+                     {20, "      Monthly income required at age  65  in inflated dollars:  $ 5300"},
+                     {22, kPauseRow}});
   EXPECT_EQ(run.colorAt(5, 7), "71");
   EXPECT_EQ(run.colorAt(22, 22), "07");
   EXPECT_EQ(run.colorAt(23, 1), "71");
@@ -87,18 +75,21 @@ TEST(OrbekIndependence, SecondResultPageScrollsTheFirstAway) {
   ScratchFolder folder;
   const e2e::Run run = runProgram(kOrbek, folder, kToQuestions + kAnswers + kAccept + kPause);
   EXPECT_EQ(run.status, 2);
-  expectRows(run, {{2, "      Present investment funds:  $ 20000"},
-                   {4, "      Annual investment to be made:  $ 2000"},
-                   {6, "      Expected rate of return on investment funds:   8  %"},
-                   {8, "      Value of investments after  20  years: $ 184743"},
-                   {11, "      Payout at age  65  :"},
-                   {13, "      Monthly income from the $ 184743 , invested in an annuity"},
-                   {15, "            ( 8 % yield for life; life expectancy =  19  years):  $ 1528"},
-                   {17, "      Additional monthly income needed from other sources:  $ 3772"},
-                   {19, "      Total funds needed at age  65  to meet financial goal:  $ 640377"},
-                   {21, "      Additional investment funds needed now to meet goal:  $ 97845"},
-                   {23, kPauseRow}});
+  expectScreen(run,
+               {{2, "      Present investment funds:  $ 20000"},
+                {4, "      Annual investment to be made:  $ 2000"},
+                {6, "      Expected rate of return on investment funds:   8  %"},
+                {8, "      Value of investments after  20  years: $ 184743"},
+                {11, "      Payout at age  65  :"},
+                {13, "      Monthly income from the $ 184743 , invested in an annuity"},
+                {15, "            ( 8 % yield for life; life expectancy =  19  years):  $ 1528"},
+                {17, "      Additional monthly income needed from other sources:  $ 3772"},
+                {19, "      Total funds needed at age  65  to meet financial goal:  $ 640377"},
+                {21, "      Additional investment funds needed now to meet goal:  $ 97845"},
+                {23, kPauseRow}});
   EXPECT_EQ(run.colorAt(23, 22), "07");
+  // The first pause gave the working colours back to the second page.
+  EXPECT_EQ(run.colorAt(2, 7), "71");
 }
 
 TEST(OrbekIndependence, PrintedCopyWithTheAlternativeRate) {
@@ -173,18 +164,18 @@ TEST(OrbekIndependence, AnnuityPayingMoreThanNeededOmitsTheAdditionalLines) {
   const e2e::Run onScreen =
       runProgram(kOrbek, folder, kToQuestions + kAmpleAnswers + kAccept + kPause);
   // Fewer lines: the foot of the first page is still at the top.
-  expectRows(onScreen,
-             {{2, "      Monthly income required at age  60  in inflated dollars:  $ 1210"},
-              {4, kPauseRow},
-              {6, "      Present investment funds:  $ 500000"},
-              {8, "      Annual investment to be made:  $ 0"},
-              {10, "      Expected rate of return on investment funds:   6  %"},
-              {12, "      Value of investments after  5  years: $ 669112"},
-              {15, "      Payout at age  60  :"},
-              {17, "      Monthly income from the $ 669112 , invested in an annuity"},
-              {19, "            ( 7 % yield for life; life expectancy =  23  years):  $ 4746"},
-              {21, "      Total funds needed at age  60  to meet financial goal:  $ 170555"},
-              {23, kPauseRow}});
+  expectScreen(onScreen,
+               {{2, "      Monthly income required at age  60  in inflated dollars:  $ 1210"},
+                {4, kPauseRow},
+                {6, "      Present investment funds:  $ 500000"},
+                {8, "      Annual investment to be made:  $ 0"},
+                {10, "      Expected rate of return on investment funds:   6  %"},
+                {12, "      Value of investments after  5  years: $ 669112"},
+                {15, "      Payout at age  60  :"},
+                {17, "      Monthly income from the $ 669112 , invested in an annuity"},
+                {19, "            ( 7 % yield for life; life expectancy =  23  years):  $ 4746"},
+                {21, "      Total funds needed at age  60  to meet financial goal:  $ 170555"},
+                {23, kPauseRow}});
 
   const e2e::Run printed = runProgram(
       kOrbek, folder, kToQuestions + kAmpleAnswers + kAccept + kPause + kPause + "Y\rMAY 1\r");
@@ -203,20 +194,21 @@ TEST(OrbekIndependence, RedoAsksEverythingAgainBelow) {
   ScratchFolder folder;
   const std::string firstPass = kToQuestions + kAnswers + "n\r";
   const e2e::Run asking = runProgram(kOrbek, folder, firstPass);
-  expectRows(asking, {{2, "     Present age:  ? 45"},
-                      {4, "     Financial independence age:  ? 65"},
-                      {6, "     Monthly income required in today's dollars at age  65 :  ? 2000"},
-                      {8, "     Projected inflation rate (%):  ? 5"},
-                      {10, "     Funds currently invested or available for investment:  ? 20000"},
-                      {12, "     Additional annual investment expected:  ? 2000"},
-                      {14, "     Expected rate of return on investment funds (%):  ? 8"},
-                      {16, "     At age 65 funds will be invested in an annuity at 8 % interest."},
-                      {17, "     Press RETURN KEY to accept 8 % value."},
-                      {18, "     If you want a different rate on annuity enter value (in %):? "},
-                      {20, "        ARE THE ABOVE DATA CORRECT (Return/n)?"},
-                      {21, "        PRESS RETURN KEY TO ACCEPT ? n"},
-                      {22, "    ENTER THE FOLLOWING INFORMATION:"},
-                      {24, "     Present age:  ? "}});
+  expectScreen(asking,
+               {{2, "     Present age:  ? 45"},
+                {4, "     Financial independence age:  ? 65"},
+                {6, "     Monthly income required in today's dollars at age  65 :  ? 2000"},
+                {8, "     Projected inflation rate (%):  ? 5"},
+                {10, "     Funds currently invested or available for investment:  ? 20000"},
+                {12, "     Additional annual investment expected:  ? 2000"},
+                {14, "     Expected rate of return on investment funds (%):  ? 8"},
+                {16, "     At age 65 funds will be invested in an annuity at 8 % interest."},
+                {17, "     Press RETURN KEY to accept 8 % value."},
+                {18, "     If you want a different rate on annuity enter value (in %):? "},
+                {20, "        ARE THE ABOVE DATA CORRECT (Return/n)?"},
+                {21, "        PRESS RETURN KEY TO ACCEPT ? n"},
+                {22, "    ENTER THE FOLLOWING INFORMATION:"},
+                {24, "     Present age:  ? "}});
 
   // Answers that fit no choice ask again; the second set of answers is the one used.
   const e2e::Run redone =
@@ -234,15 +226,16 @@ TEST(OrbekIndependence, FiguresWithoutAValueShowATextInstead) {
       kOrbek, folder,
       kToQuestions + "45\r\r2000\r5\r20000\r2000\r8\r\r" + kAccept + kPause + kPause + "y\rX\r");
   EXPECT_EQ(run.status, 2);
-  const std::string printed = run.printer;
+  const std::vector<std::string> printed = e2e::printerLines(run.printer);
   for (const char* line : {
-           "      Life expectancy at age  0  : not computable\r\n",
-           "            ( 8 % yield for life):  not computable\r\n",
-           "      Total funds needed at age  0  to meet financial goal:  not computable\r\n",
+           "      Life expectancy at age  0  : not computable",
+           "            ( 8 % yield for life):  not computable",
+           "      Total funds needed at age  0  to meet financial goal:  not computable",
        }) {
-    EXPECT_NE(printed.find(line), std::string::npos) << line << printed;
+    EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end())
+        << line << run.printer;
   }
-  EXPECT_EQ(printed.find("Additional"), std::string::npos);
+  EXPECT_EQ(run.printer.find("Additional"), std::string::npos);
 
   // Nothing invested: the annuity pays 0 and no amount invested now scales it up.
   const e2e::Run empty =
@@ -258,7 +251,9 @@ TEST(OrbekIndependence, PrinterThatCannotBeWrittenEndsTheProgram) {
   const e2e::Run run = runProgram(kOrbek, folder, kToPrinterQuestion + "y\rtoday\r",
                                   {{"TALLOWAY_PRINTER", "missing/PRINTER"}});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.dump.find("Device unavailable"), std::string::npos) << run.dump;
+  // The screen was cleared before the first line went to the printer.
+  expectScreen(run, {{2, "Device unavailable in planFinancialIndependence"},
+                     {4, "Hit any key to return to system"}});
 }
 
 }  // namespace
