@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "tests/e2e/fault_run.hpp"
@@ -17,6 +18,12 @@ using fault::runIn;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
+const std::string kZovoda = ZOVODA_PATH;
+
+// A household retiring in 1993 at 65 with social security, a pension and savings.
+const std::string kHousehold = test_support::fileLines(
+    {"0", "1", "1993", "65", "0", "1", "5", "0", "1025", "0", "1500", "0", "0", "0", "50000", "0",
+     "4", "0", ".05",  "0",  "1", "0", "0", "0", "0",    "0", "0",    "0", "0", "0", "0"});
 
 // File 1 read, no change of the factors, the report on the screen (three pauses), "y" to the
 // printer copy, then X at the menu and the space bar at the closing notice.
@@ -58,20 +65,44 @@ TEST(FaultPrinter, DestinationThatCannotTakeTheReport) {
   }
 }
 
+// Each report of both programs meets a printer that takes its first bytes and then fails.
 TEST(FaultPrinter, FailureMidReportKeepsTheLinesPrintedBefore) {
-  ScratchFolder whole;
-  whole.write("ONE", fault::netWorthFile("1234.5"));
-  const FaultRun good = runIn(kOrbek, whole.path(), kPrintReportAndLeave);
-  ASSERT_EQ(good.status, 0) << good.dump;
-  const std::string report = whole.read("PRINTER.TXT");
-  constexpr std::size_t kRoom = 1000;
-  ASSERT_GT(report.size(), kRoom);
+  struct Case {
+    const char* name;
+    std::string program;
+    std::string keys;  // up to and including the answer that starts the printed copy
+    std::string location;
+  } const cases[] = {
+      {"financial position", kOrbek, " 21\r1993\rSMITH\rn\r   y\r", "printFinancialPosition"},
+      {"goal summary", kOrbek,
+       " 31993\r2003\r10000\r40000\r\r" + std::string("1000\r5\rn\rn\r\r") + "n\r\r y\r",
+       "planForGoal"},
+      {"financial independence", kOrbek,
+       " 445\r65\r2000\r5\r20000\r2000\r8\r\r\r  y\r\"Dec 22, 1993\"\r",
+       "planFinancialIndependence"},
+      {"zovodament data", kZovoda, " cy\rSMITH\r12/22/93\ry\r", "showZovodamentData"},
+      {"payout table", kZovoda, " cy\rSMITH\r12/22/93\rn\r25\rb  y\r", "runPayoutStudy"},
+  };
+  constexpr std::size_t kRoom = 500;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto folderWithFiles = [] {
+      auto folder = std::make_unique<ScratchFolder>();
+      folder->write("ONE", fault::netWorthFile("1234.5"));
+      folder->write("RP", kHousehold);
+      return folder;
+    };
+    const auto whole = folderWithFiles();
+    runIn(test.program, whole->path(), test.keys);
+    const std::string report = whole->read("PRINTER.TXT");
+    ASSERT_GT(report.size(), kRoom);
+    ASSERT_TRUE(report.ends_with("\f\r\n"));
 
-  ScratchFolder cut;
-  cut.write("ONE", fault::netWorthFile("1234.5"));
-  const FaultRun run = runIn(kOrbek, cut.path(), kPrintReportAndLeave, fault::fileSizeLimit(kRoom));
-  expectReport(run, "Device fault in printFinancialPosition");
-  EXPECT_EQ(cut.read("PRINTER.TXT"), report.substr(0, kRoom));
+    const auto cut = folderWithFiles();
+    const FaultRun run = runIn(test.program, cut->path(), test.keys, fault::fileSizeLimit(kRoom));
+    expectReport(run, "Device fault in " + test.location);
+    EXPECT_EQ(cut->read("PRINTER.TXT"), report.substr(0, kRoom));
+  }
 }
 
 }  // namespace
