@@ -6,12 +6,14 @@
 
 #include "tests/e2e/harness.hpp"
 #include "tests/support/file_lines.hpp"
+#include "tests/support/padded_row.hpp"
 
 namespace {
 
 using e2e::expectScreen;
 using e2e::runProgram;
 using test_support::fileLines;
+using test_support::padded;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
@@ -147,6 +149,24 @@ TEST(OrbekIndependence, PrintedCopyWithTheAlternativeRate) {
                 "            a rate of return of:   15.4  %",
                 "\f",
             }));
+}
+
+TEST(OrbekIndependence, PrinterQuestionAndDateEachFollowAnEmptyLine) {
+  ScratchFolder folder;
+  const e2e::Run asking = runProgram(kOrbek, folder, kToPrinterQuestion);
+  EXPECT_EQ(asking.status, 2);
+  e2e::expectTexts(
+      asking,
+      {{22, 1, kPauseRow}, {23, 1, padded("")}, {24, 1, padded("     TO PRINTER? (y/n) ? ")}});
+
+  const e2e::Run dating = runProgram(kOrbek, folder, kToPrinterQuestion + "y\r");
+  EXPECT_EQ(dating.status, 2);
+  e2e::expectTexts(dating, {{20, 1, kPauseRow},
+                            {21, 1, padded("")},
+                            {22, 1, padded("     TO PRINTER? (y/n) ? y")},
+                            {23, 1, padded("")},
+                            {24, 1, padded("      Current Date: ? ")}});
+  EXPECT_EQ(dating.printer, "");
 }
 
 TEST(OrbekIndependence, OnlyYesPrints) {
