@@ -446,6 +446,31 @@ TEST(OtherDataPage, WithoutRealEstateTheAcceptStepFollowsThePension) {
                   {8, ""}});
 }
 
+// Leaving at any page's accept step ends the entry with the warning; "n" shows the same page.
+TEST(AcceptStep, EveryLaterPageLeavesOrRedoes) {
+  using PageRoutine = Step (*)(console::Console&, ZovodaState&);
+  struct Case {
+    const char* name;
+    PageRoutine page;
+    std::string answers;
+    Step self;
+  };
+  const Case cases[] = {
+      {"income", enterIncomeAndPrincipal, "1\r2\r3\r4\r5\r6\r", Step::EnterIncomeAndPrincipal},
+      {"interest", enterInterestRates, "i\r5\r3\r", Step::EnterInterestRates},
+      {"other data", enterOtherInputData, "n\rk\r", Step::EnterOtherInputData},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [key, next] :
+         {std::pair{"\x1b", Step::IncompleteFileWarning}, std::pair{"N", c.self}}) {
+      Entry e(c.answers + key, 9);
+      e.state.record.realEstateMonthly = 100;
+      EXPECT_EQ(c.page(e.console, e.state), next) << c.name << " " << key;
+      EXPECT_TRUE(e.keyboard.exhausted()) << c.name << " " << key;
+    }
+  }
+}
+
 const std::string kSaveQuestion = "    Do you want to save these Zovodament Data on disk (y/n) ? ";
 
 TEST(SaveQuestion, Answers) {
