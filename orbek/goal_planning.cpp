@@ -272,12 +272,12 @@ void printInflationTable(OutputDevice& device, const OrbekState& state, float sh
 }
 
 void printGoalSummary(Console& console, const OrbekState& state, float shownLevel) {
+  console.screen.clear();
   const InflationTable table = inflationTable(shownLevel, state.goalPlan.yearsToGoal);
   // Checked before the first byte, so that a value beyond range leaves no half-printed page.
   for (const InflationRow& row : table) {
     if (!std::isfinite(row.value)) throw console::RunTimeFailure(console::failure::kOverflow);
   }
-  console.screen.clear();
   OutputDevice& printer = console.printer;
   printer.spaces(18);
   printer.printText(kTitle, true);

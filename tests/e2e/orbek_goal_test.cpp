@@ -311,13 +311,28 @@ TEST(OrbekGoal, PrintedCopyWithTheInflationTable) {
   EXPECT_TRUE(run.printer.ends_with("\f\r\n")) << "bytes after the form feed line";
 }
 
-TEST(OrbekGoal, PrinterThatCannotBeWrittenEndsTheProgram) {
-  ScratchFolder folder;
-  const e2e::Run run =
-      runProgram(kOrbek, folder, kToSummary + "y\r", {{"TALLOWAY_PRINTER", "missing/PRINTER"}});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.dump.find("Device unavailable"), std::string::npos) << run.dump;
-  EXPECT_NE(run.dump.find("Hit any key to return to system"), std::string::npos);
+TEST(OrbekGoal, PrintoutThatCannotBeMadeEndsOnTheClearedScreen) {
+  struct Case {
+    std::string goalYear;
+    std::string printer;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"2003", "missing/PRINTER", "Device unavailable"},
+      // A goal year 993 years back: the 12 % row is worth the level times 1.12 to the power 993,
+      // beyond the range of numbers; nothing of the page reaches the printer.
+      {"1000", "PRINTER.TXT", "Overflow"},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const e2e::Run run = runProgram(kOrbek, folder,
+                                    kToGoal + "1993\r" + c.goalYear + "\r10000\r40000\r" + kAccept +
+                                        kSecondPage + kAccept + kThirdPage + kAccept + " y\r",
+                                    {{"TALLOWAY_PRINTER", c.printer}});
+    EXPECT_EQ(run.status, 1) << c.message;
+    expectScreen(run, {{2, c.message + " in planForGoal"}, {4, "Hit any key to return to system"}});
+    EXPECT_EQ(run.printer, "") << c.message;
+  }
 }
 
 TEST(OrbekGoal, LevelWithoutAFigureEndsTheProgram) {
