@@ -153,7 +153,7 @@ TEST(OrbekGoal, ThirdPageRedoLeavesNoObligationBehind) {
                      {6, "        able to handle from your Annual Income?"},
                      {7, "        e.g., Family Member Support (y/n) ? "}});
 
-  // With the obligation kept: 28867 less four payments of 3000 grown to 2003.
+  // With the obligation kept: 28867 less four payments of 3000 grown to 2000, their end year.
   run = runProgram(kOrbek, folder, toThirdPage + obligations + kAccept + " ");
   e2e::expectTexts(run, {{17, 1, "      Special Financial Obligations:  $ 3000  per year "},
                          {18, 1, "        starting in 1996 "},
@@ -161,6 +161,57 @@ TEST(OrbekGoal, ThirdPageRedoLeavesNoObligationBehind) {
 
   run = runProgram(kOrbek, folder, toThirdPage + obligations + "n\rmaybe\rN\r" + kAccept + " ");
   expectScreen(run, summaryRows(" 0  per year", " 0  per year", "28867"));
+}
+
+TEST(OrbekGoal, AcceptQuestionsAskedAgainAfterTheirLeadIns) {
+  // Each page's question asked again after an answer that is neither accept nor redo: two
+  // empty lines before it on the first page, one on the second and the third.
+  struct Case {
+    std::string keys;
+    std::vector<e2e::ScreenRow> rows;
+  };
+  const Case cases[] = {
+      {kToGoal + kFirstPage + "no\r",
+       {{2, "         FINANCIAL PLANNING FOR A GOAL -- "},
+        {4, "          Increase Asset Base through Systematic Investment"},
+        {8, "      Current Year (Date) ? 1993"},
+        {10, "      Goal Year (Date) ? 2003"},
+        {13, "      Funds Currently Invested in $ ? 10000"},
+        {15, "      Goal Investment Level in $ ? 40000"},
+        {18, "       ARE THE ABOVE DATA CORRECT (Return/n)?"},
+        {19, "       PRESS RETURN KEY TO ACCEPT ? no"},
+        {22, "       ARE THE ABOVE DATA CORRECT (Return/n)?"},
+        {23, "       PRESS RETURN KEY TO ACCEPT ? "}}},
+      {kToGoal + kFirstPage + kAccept + kSecondPage + "no\r",
+       {{2, "      How Much Can You Invest Each Year in $ ? 1000"},
+        {4, "      Expected Rate of Return on Investments (%) ? 5"},
+        {7, "      Do You Expect Any New Sources of Income in the Future"},
+        {8, "        Which You Can Invest?"},
+        {10, "       *Major Salary Increase/Bonus (y/n) ? n"},
+        {12, "       *Inheritance or Other (y/n) ? n"},
+        {15, "        ARE THE ABOVE DATA CORRECT (Return/n)?"},
+        {16, "        PRESS RETURN KEY TO ACCEPT ? no"},
+        {18, "        ARE THE ABOVE DATA CORRECT (Return/n)?"},
+        {19, "        PRESS RETURN KEY TO ACCEPT ? "}}},
+      {kToGoal + kFirstPage + kAccept + kSecondPage + kAccept + kThirdPage + "no\r",
+       {{2, "      Do You have Future Financial Obligations which You will not be"},
+        {3, "        able to handle from your Annual Income?"},
+        {4, "        e.g., Family Member Support (y/n) ? n"},
+        {7, "      This Savings Plan invests the annual amounts chosen by you and"},
+        {8, "       invests all new income.  It withdraws funds from your investments"},
+        {9, "       for the special obligations indicated."},
+        {13, "       ARE THE ABOVE DATA CORRECT (Return/n)?"},
+        {14, "       PRESS RETURN KEY TO ACCEPT ? no"},
+        {16, "       ARE THE ABOVE DATA CORRECT (Return/n)?"},
+        {17, "       PRESS RETURN KEY TO ACCEPT ? "}}},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const e2e::Run run = runProgram(kOrbek, folder, c.keys);
+    EXPECT_EQ(run.status, 2);
+    SCOPED_TRACE(c.rows.front().text);
+    expectScreen(run, c.rows);
+  }
 }
 
 TEST(OrbekGoal, ResultScreenOfAMissedGoal) {

@@ -98,7 +98,7 @@ TEST(GoalMath, NewIncomeInTheGoalYearCountsOnceWithoutGrowth) {
 
 TEST(GoalMath, NewIncomeAndObligationsOverTheirYears) {
   // A salary increase from 1998 is five payments, an inheritance in 1995 grows eight years,
-  // and obligations from 1996 to 2000 take four payments grown to the goal year.
+  // and obligations from 1996 to 2000 take four payments grown to 2000, their end year.
   GoalPlan plan = tenYearPlan(60000);
   plan.salaryIncrease = 2000;
   plan.salaryIncreaseYear = 1998;
