@@ -26,6 +26,23 @@ const std::string kToResult =
     kToGoal + kFirstPage + kAccept + kSecondPage + kAccept + kThirdPage + kAccept;
 const std::string kToSummary = kToResult + " ";
 
+// The first page of the ten-year plan up to the accept question and the answer given to it,
+// and the rows below.
+std::vector<e2e::ScreenRow> firstPageRows(const std::string& answer,
+                                          const std::vector<e2e::ScreenRow>& below = {}) {
+  std::vector<e2e::ScreenRow> rows{
+      {2, "         FINANCIAL PLANNING FOR A GOAL -- "},
+      {4, "          Increase Asset Base through Systematic Investment"},
+      {8, "      Current Year (Date) ? 1993"},
+      {10, "      Goal Year (Date) ? 2003"},
+      {13, "      Funds Currently Invested in $ ? 10000"},
+      {15, "      Goal Investment Level in $ ? 40000"},
+      {18, "       ARE THE ABOVE DATA CORRECT (Return/n)?"},
+      {19, "       PRESS RETURN KEY TO ACCEPT ? " + answer}};
+  rows.insert(rows.end(), below.begin(), below.end());
+  return rows;
+}
+
 // The summary rows of the ten-year plan with the salary, inheritance and obligation lines and
 // the level given.
 std::vector<e2e::ScreenRow> summaryRows(const std::string& newIncome,
@@ -52,14 +69,7 @@ TEST(OrbekGoal, FirstPageAsksAgainBelowTheOldAnswers) {
   ScratchFolder folder;
   e2e::Run run = runProgram(kOrbek, folder, kToGoal + kFirstPage);
   EXPECT_EQ(run.status, 2);
-  expectScreen(run, {{2, "         FINANCIAL PLANNING FOR A GOAL -- "},
-                     {4, "          Increase Asset Base through Systematic Investment"},
-                     {8, "      Current Year (Date) ? 1993"},
-                     {10, "      Goal Year (Date) ? 2003"},
-                     {13, "      Funds Currently Invested in $ ? 10000"},
-                     {15, "      Goal Investment Level in $ ? 40000"},
-                     {18, "       ARE THE ABOVE DATA CORRECT (Return/n)?"},
-                     {19, "       PRESS RETURN KEY TO ACCEPT ? "}});
+  expectScreen(run, firstPageRows(""));
   EXPECT_EQ(run.colorAt(8, 7), "71");
 
   // The two empty lines before the funds scroll the page up by two rows.
@@ -172,16 +182,8 @@ TEST(OrbekGoal, AcceptQuestionsAskedAgainAfterTheirLeadIns) {
   };
   const Case cases[] = {
       {kToGoal + kFirstPage + "no\r",
-       {{2, "         FINANCIAL PLANNING FOR A GOAL -- "},
-        {4, "          Increase Asset Base through Systematic Investment"},
-        {8, "      Current Year (Date) ? 1993"},
-        {10, "      Goal Year (Date) ? 2003"},
-        {13, "      Funds Currently Invested in $ ? 10000"},
-        {15, "      Goal Investment Level in $ ? 40000"},
-        {18, "       ARE THE ABOVE DATA CORRECT (Return/n)?"},
-        {19, "       PRESS RETURN KEY TO ACCEPT ? no"},
-        {22, "       ARE THE ABOVE DATA CORRECT (Return/n)?"},
-        {23, "       PRESS RETURN KEY TO ACCEPT ? "}}},
+       firstPageRows("no", {{22, "       ARE THE ABOVE DATA CORRECT (Return/n)?"},
+                            {23, "       PRESS RETURN KEY TO ACCEPT ? "}})},
       {kToGoal + kFirstPage + kAccept + kSecondPage + "no\r",
        {{2, "      How Much Can You Invest Each Year in $ ? 1000"},
         {4, "      Expected Rate of Return on Investments (%) ? 5"},
