@@ -166,6 +166,18 @@ TEST(GoalMath, FitWithoutCurvature) {
   }
 }
 
+TEST(GoalMath, GoalBelowTheFitsLowestPointTakesThatPoint) {
+  // 10000 shrinking at -50 % misses a goal of 9000, while the levels at 0, 10 and 20 %
+  // (10010, 25937, 61917) curve up from above it: D comes out below 0, is taken as 0, and
+  // the rate is the lowest point of the curve, x = B / A2 = -0.294.
+  GoalPlan plan = tenYearPlan(9000);
+  plan.annualInvestment = 0;
+  plan.returnPercent = -50;
+  const orbek::GoalOutcome outcome = projectGoal(plan);
+  EXPECT_FALSE(outcome.reached);
+  EXPECT_EQ(outcome.requiredReturn, std::optional<float>(-2.9f));
+}
+
 TEST(GoalMath, AmountsOfZeroAddNothingWhateverTheirGrowth) {
   // Over 1007 years at 100 % every factor is beyond the range of numbers; with only the
   // annual investment set, the unused amounts must not turn the level into an undefined one.
