@@ -39,10 +39,7 @@ TEST(FaultBreak, BreakWhereverAProgramWaits) {
   for (const Case& test : cases) {
     ScratchFolder folder;
     folder.write("ONE", fault::netWorthFile("1234.5"));
-    folder.write("RP", test_support::fileLines({"0",    "1", "1993", "65", "0", "1", "5",     "0",
-                                                "1025", "0", "1500", "0",  "0", "0", "50000", "0",
-                                                "4",    "0", ".05",  "0",  "1", "0", "0",     "0",
-                                                "0",    "0", "0",    "0",  "0", "0", "0"}));
+    folder.write("RP", fault::zovodamentFile());
     const e2e::Run run = e2e::runProgram(test.program, folder, test.keys);
     EXPECT_EQ(run.status, 1) << test.name;
     EXPECT_NE(run.dump.find(test.line), std::string::npos) << test.name << "\n" << run.dump;

@@ -20,11 +20,6 @@ using test_support::ScratchFolder;
 const std::string kOrbek = ORBEK_PATH;
 const std::string kZovoda = ZOVODA_PATH;
 
-// A household retiring in 1993 at 65 with social security, a pension and savings.
-const std::string kHousehold = test_support::fileLines(
-    {"0", "1", "1993", "65", "0", "1", "5", "0", "1025", "0", "1500", "0", "0", "0", "50000", "0",
-     "4", "0", ".05",  "0",  "1", "0", "0", "0", "0",    "0", "0",    "0", "0", "0", "0"});
-
 // File 1 read, no change of the factors, the report on the screen (three pauses), "y" to the
 // printer copy, then X at the menu and the space bar at the closing notice.
 const std::string kPrintReportAndLeave = " 21\r1993\rSMITH\rn\r   y\rx ";
@@ -89,7 +84,7 @@ TEST(FaultPrinter, FailureMidReportKeepsTheLinesPrintedBefore) {
     const auto folderWithFiles = [] {
       auto folder = std::make_unique<ScratchFolder>();
       folder->write("ONE", fault::netWorthFile("1234.5"));
-      folder->write("RP", kHousehold);
+      folder->write("RP", fault::zovodamentFile());
       return folder;
     };
     const auto whole = folderWithFiles();

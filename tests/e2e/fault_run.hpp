@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/orbek/net_worth_file.hpp"
 #include "tests/support/file_lines.hpp"
 
 namespace fault {
@@ -117,13 +118,16 @@ inline std::string readFile(const fs::path& path) {
   return bytes;
 }
 
-// A whole net worth file: 81 values, every growth factor 1.
+// A whole net worth file of a new inventory with one amount as its first item.
 inline std::string netWorthFile(const std::string& firstAmount) {
-  std::vector<std::string> values(81, "0");
-  for (int k = 41; k <= 77; ++k) values[k] = "1";
-  values[1] = firstAmount;
-  values[25] = firstAmount;
-  return test_support::fileLines(values);
+  return orbek::testing::netWorthFileText({{1, firstAmount}, {25, firstAmount}}, true);
+}
+
+// A whole "RP": a household retiring in 1993 at 65 with social security, a pension and savings.
+inline std::string zovodamentFile() {
+  return test_support::fileLines(
+      {"0", "1", "1993", "65", "0", "1", "5", "0", "1025", "0", "1500", "0", "0", "0", "50000", "0",
+       "4", "0", ".05",  "0",  "1", "0", "0", "0", "0",    "0", "0",    "0", "0", "0", "0"});
 }
 
 }  // namespace fault

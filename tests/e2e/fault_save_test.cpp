@@ -54,14 +54,6 @@ const std::string kEnterAndSaveRp = " cn\r1995\r65\ry\r62\r4\rm\r\r" + std::stri
                                     "1000\r500\r200\r100000\r50000\r25000\r\r" + "i\r6\r3\r\r" +
                                     "y\ri\rh\r\r" + "y\r";
 
-// A whole "RP" of a household of its own.
-std::string zovodamentFile() {
-  std::vector<std::string> slots(31, "0");
-  slots[2] = "1990";
-  slots[3] = "60";
-  return test_support::fileLines(slots);
-}
-
 void expectFailureReport(const FaultRun& run, const std::string& line) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.dump.find(line), std::string::npos) << line << "\n" << run.dump;
@@ -115,7 +107,8 @@ std::vector<SaveCase> saveCases() {
       {"inventory as TWO", kOrbek, "TWO", one, saveInventoryAs(2), "saveNetWorthFile"},
       {"growth factors of ONE", kOrbek, "ONE", one, saveGrowthFactorsOf(1), "editGrowthFactors"},
       {"growth factors of TWO", kOrbek, "TWO", one, saveGrowthFactorsOf(2), "editGrowthFactors"},
-      {"zovodament data as RP", kZovoda, "RP", zovodamentFile(), kEnterAndSaveRp, "offerToSave"},
+      {"zovodament data as RP", kZovoda, "RP", fault::zovodamentFile(), kEnterAndSaveRp,
+       "offerToSave"},
   };
 }
 
