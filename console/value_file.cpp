@@ -127,6 +127,18 @@ ValueFileWriter::~ValueFileWriter() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
+ValueFileWriter::HeldSignals::HeldSignals() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&held, signalNumber);
+  ::sigprocmask(SIG_BLOCK, &held, &before_);
+}
+
+// A signal that came meanwhile is delivered now.
+ValueFileWriter::HeldSignals::~HeldSignals() {
+  ::sigprocmask(SIG_SETMASK, &before_, nullptr);
+}
+
 void ValueFileWriter::writeValue(float value) {
   content_ += valueText(value) + "\r\n";
 }

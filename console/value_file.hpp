@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <span>
 #include <string>
 #include <vector>
@@ -24,7 +26,9 @@ class ValueFileReader {
 
 // A file of numbers opened for writing. The values go to a temporary file in the same folder
 // that replaces the old file only when close succeeds, so a failing save leaves the old file
-// exactly as it was; a writer destroyed without close leaves no trace.
+// exactly as it was; a writer destroyed without close leaves no trace. SIGTERM, SIGHUP and
+// SIGINT wait while a writer lives, so that they never end the program between the temporary
+// file and its rename.
 class ValueFileWriter {
  public:
   explicit ValueFileWriter(std::string name);
@@ -39,6 +43,18 @@ class ValueFileWriter {
  private:
   void fail(int errorNumber);
 
+  class HeldSignals {
+   public:
+    HeldSignals();
+    ~HeldSignals();
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+   private:
+    sigset_t before_{};
+  };
+
+  HeldSignals held_;  // the first member: let go last, once the temporary is renamed or gone
   std::string name_;
   std::string temporary_;
   std::string content_;
