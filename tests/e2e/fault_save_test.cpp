@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "console/value_file.hpp"
 #include "tests/e2e/fault_run.hpp"
 #include "tests/support/scratch_folder.hpp"
 
@@ -163,6 +165,36 @@ TEST(FaultSave, SaveIntoAFolderThatVanishedIsAMissingPath) {
         runIn(test.program, folder.path() / "data", test.keys, fault::vanishingFolder());
     expectFailureReport(run, "Path not found in " + test.location);
     EXPECT_TRUE(folder.names().empty());
+  }
+}
+
+// SIGTERM that comes while a save is under way ends the program once the save is whole (or,
+// for a save that fails, once its temporary is gone), never in between.
+TEST(FaultSave, TerminationDuringASaveWaitsForItsEnd) {
+  struct Case {
+    const char* name;
+    bool closed;  // the save runs to its end; otherwise the writer is dropped as on a failure
+    std::string file;
+  } const cases[] = {{"whole save", true, "7\r\n"}, {"dropped save", false, "1\r\n"}};
+  for (const Case& test : cases) {
+    ScratchFolder folder;
+    folder.write("ONE", "1\r\n");
+    const std::string name = folder / "ONE";
+    EXPECT_EXIT(
+        {
+          std::signal(SIGTERM, SIG_DFL);
+          {
+            console::ValueFileWriter writer(name);
+            writer.writeValue(7.0f);
+            ::raise(SIGTERM);
+            if (test.closed) writer.close();
+          }
+          std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "")
+        << test.name;
+    EXPECT_EQ(folder.read("ONE"), test.file) << test.name;
+    EXPECT_EQ(folder.names(), std::set<std::string>{"ONE"}) << test.name;
   }
 }
 
