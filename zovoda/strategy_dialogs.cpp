@@ -7,6 +7,7 @@
 #include "console/number_text.hpp"
 #include "console/run_time_failure.hpp"
 #include "zovoda/data_entry_page.hpp"
+#include "zovoda/payout_engine.hpp"
 
 namespace zovoda {
 
@@ -22,11 +23,6 @@ constexpr float kDefaultPensionTaxShare = 0.9f;
 
 const console::TypedConfirm kTaxConfirm{kCorrectIndented, "      Press Return Key to accept.", 1, 1,
                                         1};
-
-float stored(double value) {
-  if (console::beyondSingle(value)) throw console::RunTimeFailure(console::failure::kOverflow);
-  return float(value);
-}
 
 void setStrategy(ZovodaState& state, PayoutStrategy code, std::string_view title,
                  std::string_view subtitle, std::string_view note) {
@@ -77,11 +73,14 @@ float pensionTaxShare(std::string_view answer) {
   if (start == std::string_view::npos) start = answer.size();
   const console::NumberScan scan = console::scanNumber(answer.substr(start));
   if (!scan.found) return 0;
-  return float(double(stored(scan.value)) / 100);
+  return float(double(storedFigure(scan.value)) / 100);
 }
 
 float movedBenefit(float benefit, float f, float n) {
-  return stored(std::floor(std::pow(double(f), double(n)) * benefit + 0.1));
+  // A negative factor has no power for a year count with a fraction.
+  const double growth = std::pow(double(f), double(n));
+  if (std::isnan(growth)) throw console::RunTimeFailure(console::failure::kIllegalFunctionCall);
+  return storedFigure(std::floor(growth * benefit + 0.1));
 }
 
 void enterTaxChoices(Console& console, TaxChoices& tax) {
@@ -150,9 +149,9 @@ Step changeInAssets(Console& console, ZovodaState& state) {
   const float changeYear = numberAfterLine(console, "    Year (Date) of Change in Assets: ");
 
   ZovodamentRecord& record = state.record;
-  const float n = stored(double(changeYear) - record.zovodamentYear);
-  record.zovodamentAge = stored(double(record.zovodamentAge) + n);
-  record.spouseAge = stored(double(record.spouseAge) + n);
+  const float n = storedFigure(double(changeYear) - record.zovodamentYear);
+  record.zovodamentAge = storedFigure(double(record.zovodamentAge) + n);
+  record.spouseAge = storedFigure(double(record.spouseAge) + n);
   record.zovodamentYear = changeYear;
 
   // Closing the run puts these back when no data entry of this program run computed benefits.
@@ -162,7 +161,7 @@ Step changeInAssets(Console& console, ZovodaState& state) {
       state.strategy != PayoutStrategy::ConstantPayout) {
     // Before any run there is no last inflation factor: the current rate stands in for it.
     const float f =
-        state.hasRun ? state.lastRun.f : stored(1 + 0.01 * double(record.inflationPercent));
+        state.hasRun ? state.lastRun.f : storedFigure(1 + 0.01 * double(record.inflationPercent));
     record.ssMonthly = movedBenefit(record.ssMonthly, f, n);
     record.spouseSsMonthly = movedBenefit(record.spouseSsMonthly, f, n);
   }

@@ -26,7 +26,9 @@ void enterTaxChoices(console::Console& console, TaxChoices& tax);
 // beyond single precision throws RunTimeFailure("Overflow").
 float pensionTaxShare(std::string_view answer);
 
-// The benefit of the change year: floor(f^n x benefit + 0.1).
+// The benefit of the change year: floor(f^n x benefit + 0.1). Throws RunTimeFailure with
+// "Overflow" beyond single precision, "Illegal function call" for a negative f and a year count
+// with a fraction.
 float movedBenefit(float benefit, float f, float n);
 
 }  // namespace zovoda

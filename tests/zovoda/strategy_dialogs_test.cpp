@@ -331,6 +331,8 @@ TEST(ChangeInAssets, MovedBenefitIsFlooredAfterAddingOneTenth) {
     EXPECT_EQ(movedBenefit(c.benefit, c.f, c.n), c.expected) << c.benefit << " " << c.n;
   }
   EXPECT_EQ(failureOf([] { movedBenefit(1000, 10, 40); }), "Overflow");
+  // Inflation below -100 % and a change half a year on: no power exists.
+  EXPECT_EQ(failureOf([] { movedBenefit(1000, -0.5f, 0.5f); }), "Illegal function call");
 }
 
 TEST(ChangeInflationRate, SetsTheRateAndGoesToTheInterestPage) {
