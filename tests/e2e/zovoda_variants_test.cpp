@@ -192,6 +192,21 @@ TEST(ZovodaVariants, ChangeInAssetsTenYearsOnAfterABasicRun) {
   expectRows(run, 1, screen);
 }
 
+TEST(ZovodaVariants, ChangeInAssetsLeftWithEscapeRunsAfterTheTimeSpan) {
+  // Before any strategy has run: code 0, so the basic rules and empty second and third heading
+  // lines; the benefit moves two years at the current 4 %, floor(1.04^2 x 1000 + 0.1) = 1081.
+  const std::string change = "ay\r1995\r" + std::string("1000\r0\r0\r0\r12000\r0\r") + "\x1b";
+  // The incomplete-file warning, then the time span, and the table runs at once.
+  const e2e::Run run = runWith(kSixtySix, menuWithSpan("1") + change + " 1\r" + " y\r");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.printer,
+            printedTable({"Change in Assets Option", "1995 = 68 ", "4", "12000", "0", "", ""},
+                         {"    1995     1000    1081       50       0       0        0       0"
+                          "     2131 "},
+                         "12000", "0"));
+  EXPECT_EQ(run.textAt(2, 20, "ZOVODAMENT PLANNER MENU"), "ZOVODAMENT PLANNER MENU");
+}
+
 TEST(ZovodaVariants, ChangeInAssetsCanBeDeclined) {
   const e2e::Run run = runWith(kSixtySix, menuWithSpan("1") + "an\r");
   EXPECT_EQ(run.status, 2);
