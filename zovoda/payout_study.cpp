@@ -1,42 +1,35 @@
 #include "zovoda/payout_study.hpp"
 
-#include <string_view>
-
 #include "zovoda/payout_engine.hpp"
 #include "zovoda/payout_report.hpp"
 #include "zovoda/strategy_variants.hpp"
 
 namespace zovoda {
 
-namespace {
-
-constexpr std::string_view kMonthlyAmounts = "Income:  Results below are Monthly Amounts";
-
-Step startStrategy(ZovodaState& state, PayoutStrategy strategy, std::string_view title,
-                   std::string_view subtitle, std::string_view note) {
-  state.strategy = strategy;
+void setStrategy(ZovodaState& state, PayoutStrategy code, std::string_view title,
+                 std::string_view subtitle, std::string_view note) {
+  state.strategy = code;
   state.strategyTitle = title;
   state.strategySubtitle = subtitle;
   state.strategyNote = note;
+}
+
+Step basicStrategy(console::Console&, ZovodaState& state) {
+  setStrategy(state, PayoutStrategy::Basic, "Basic Strategy", kMonthlyAmounts, " ");
   return Step::RunPayoutStudy;
 }
 
-}  // namespace
-
-Step basicStrategy(console::Console&, ZovodaState& state) {
-  return startStrategy(state, PayoutStrategy::Basic, "Basic Strategy", kMonthlyAmounts, " ");
-}
-
 Step reducePayout(console::Console&, ZovodaState& state) {
-  return startStrategy(state, PayoutStrategy::ReducePayout, "Reduce Payout by Reinvesting",
-                       kMonthlyAmounts, " ");
+  setStrategy(state, PayoutStrategy::ReducePayout, "Reduce Payout by Reinvesting", kMonthlyAmounts,
+              " ");
+  return Step::RunPayoutStudy;
 }
 
 Step constantDollars(console::Console&, ZovodaState& state) {
-  return startStrategy(state, PayoutStrategy::ConstantDollars,
-                       "Basic Strategy (in Constant Dollars)",
-                       "Income:  Results below are Monthly Amounts in Purchasing Power",
-                       "Renormalized to First Year of the Printout");
+  setStrategy(state, PayoutStrategy::ConstantDollars, "Basic Strategy (in Constant Dollars)",
+              "Income:  Results below are Monthly Amounts in Purchasing Power",
+              "Renormalized to First Year of the Printout");
+  return Step::RunPayoutStudy;
 }
 
 Step runPayoutStudy(console::Console& console, ZovodaState& state) {

@@ -8,6 +8,7 @@
 #include "console/run_time_failure.hpp"
 #include "zovoda/data_entry_page.hpp"
 #include "zovoda/payout_engine.hpp"
+#include "zovoda/payout_study.hpp"
 
 namespace zovoda {
 
@@ -23,14 +24,6 @@ constexpr float kDefaultPensionTaxShare = 0.9f;
 
 const console::TypedConfirm kTaxConfirm{kCorrectIndented, "      Press Return Key to accept.", 1, 1,
                                         1};
-
-void setStrategy(ZovodaState& state, PayoutStrategy code, std::string_view title,
-                 std::string_view subtitle, std::string_view note) {
-  state.strategy = code;
-  state.strategyTitle = title;
-  state.strategySubtitle = subtitle;
-  state.strategyNote = note;
-}
 
 void askTaxRate(Console& console, TaxChoices& tax) {
   for (;;) {
@@ -126,8 +119,7 @@ Step constantPayout(Console& console, ZovodaState& state) {
 
 Step afterTaxes(Console& console, ZovodaState& state) {
   setStrategy(state, PayoutStrategy::AfterTaxes, "Basic Strategy -- Income After Taxes",
-              "Income:  Results below are Monthly Amounts",
-              "(Total Monthly Payout has Income Taxes deducted.)");
+              kMonthlyAmounts, "(Total Monthly Payout has Income Taxes deducted.)");
   enterTaxChoices(console, state.tax);
   return Step::RunPayoutStudy;
 }
