@@ -63,7 +63,22 @@ void SettingPrinterSink::flush() {
     }
   }
   pending_.clear();
-  if (!ok) throw RunTimeFailure(failure::kDeviceFault);
+  if (ok) return;
+  // A command that is not there is found out by the first write as often as by its end.
+  if (pipe_ && endCommand() == failure::kDeviceUnavailable) {
+    throw RunTimeFailure(failure::kDeviceUnavailable);
+  }
+  throw RunTimeFailure(failure::kDeviceFault);
+}
+
+// A command that could not run or failed took the bytes nowhere; its status is the only sign
+// of that (127: the shell found no such command, so there is no printer).
+const char* SettingPrinterSink::endCommand() {
+  const int status = ::pclose(pipe_);
+  pipe_ = nullptr;
+  if (status == 0) return nullptr;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 127 ? failure::kDeviceUnavailable
+                                                         : failure::kDeviceFault;
 }
 
 void SettingPrinterSink::close() {
@@ -75,14 +90,8 @@ void SettingPrinterSink::close() {
     failed = f.what();
   }
   if (pipe_) {
-    // A command that could not run or failed took the bytes nowhere; its status is the only
-    // sign of that (127: the shell found no such command, so there is no printer).
-    const int status = ::pclose(pipe_);
-    pipe_ = nullptr;
-    if (status != 0 && failed.empty()) {
-      failed = WIFEXITED(status) && WEXITSTATUS(status) == 127 ? failure::kDeviceUnavailable
-                                                               : failure::kDeviceFault;
-    }
+    const char* ended = endCommand();
+    if (ended && failed.empty()) failed = ended;
   }
   if (descriptor_ >= 0) {
     ::close(descriptor_);

@@ -24,6 +24,8 @@ class SettingPrinterSink : public PrinterSink {
  private:
   void open();
   void flush();
+  // Closes the printer command; the failure its status stands for, or nullptr.
+  const char* endCommand();
 
   std::string destination_;
   std::string pending_;
