@@ -40,9 +40,9 @@ TEST(FaultPrinter, DestinationThatCannotTakeTheReport) {
       {"folder missing", "@/missing/PRINTER.TXT", "Device unavailable in printFinancialPosition"},
       {"a folder", "@", "Device unavailable in printFinancialPosition"},
       {"device full", "/dev/full", "Device fault in printFinancialPosition"},
-      // The shell starts, so the bytes go into the pipe; only its status shows that no
-      // printer took them, when the program ends.
-      {"no such command", "|/nonexistent/lpr 2>/dev/null", "Device unavailable in leaveProgram"},
+      // The shell starts and ends at once: the report finds that out on a write that fails,
+      // or, where the pipe took it whole, the end of the program by the shell's status.
+      {"no such command", "|/nonexistent/lpr 2>/dev/null", "Device unavailable in "},
       {"failing command", "|cat >/dev/null; exit 3", "Device fault in leaveProgram"},
   };
   for (const Case& test : cases) {
