@@ -193,9 +193,16 @@ TEST(ZovodamentDataReport, PrintedCopyOfAMarriedHousehold) {
 }
 
 TEST(ZovodamentDataReport, PrintedCopyOfASingleHouseholdWithoutNameOrDate) {
-  ConsoleAfterMenu c("\r\ry\r");
-  ZovodaState state;
-  EXPECT_EQ(runReport(c, singleAt60(), state).printer, fileLines(singleCopy("", "")));
+  // Escape on the empty entry stands for nothing typed: no control character on paper.
+  for (const std::string& skipped : {std::string("\r"), kEscape}) {
+    ConsoleAfterMenu c(skipped + skipped + "y\r");
+    ZovodaState state;
+    state.reportDate = "earlier";
+    EXPECT_EQ(runReport(c, singleAt60(), state).printer, fileLines(singleCopy("", "")))
+        << int(skipped[0]);
+    EXPECT_EQ(state.userName, "") << int(skipped[0]);
+    EXPECT_EQ(state.reportDate, "") << int(skipped[0]);
+  }
 }
 
 TEST(ZovodamentDataReport, AnyOtherAnswerSkipsThePrinterWithoutAskingAgain) {
