@@ -74,8 +74,8 @@ class Pane {
     return text;
   }
   // True once the text is on the pane; gives up after a few seconds.
-  bool waitFor(const std::string& text) const {
-    for (int i = 0; i < 100; ++i) {
+  bool waitFor(const std::string& text, int tries = 100) const {
+    for (int i = 0; i < tries; ++i) {
       if (screen().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(50ms);
     }
@@ -141,9 +141,12 @@ TEST(TerminalSignals, EveryWayOutGivesTheTerminalBack) {
     }
     if (test.status == 1) {
       ASSERT_TRUE(pane.waitFor("Hit any key to return to system")) << pane.screen();
-      // Keys typed during the short pause before the key wait are discarded.
-      std::this_thread::sleep_for(600ms);
-      pane.keys("x");
+      // Keys typed during the short pause before the key wait are discarded: type until one
+      // is taken.
+      for (int i = 0; i < 20; ++i) {
+        pane.keys("x");
+        if (pane.waitFor(kAfterMark, 10)) break;
+      }
     }
     ASSERT_TRUE(pane.waitFor(kAfterMark)) << pane.screen();
 
