@@ -181,6 +181,38 @@ TEST(ZovodaPayoutTable, HeadingAndRowsUpToThePauseAtSeventy) {
   EXPECT_EQ(closing.printer, "");
 }
 
+TEST(ZovodaPayoutTable, SixteenYearsBeforeSeventyScrollTheHeadingUpToThePause) {
+  // Single at 55, no inflation, savings of 12000 at 5 % and a pension of 1000; span of 30.
+  const std::string fiftyFive = zovodamentFile({{1, "1"},
+                                                {2, "1993"},
+                                                {3, "55"},
+                                                {5, "1"},
+                                                {6, "5"},
+                                                {10, "1000"},
+                                                {14, "12000"},
+                                                {18, ".05"},
+                                                {20, "1"},
+                                                {21, "1"}});
+  ScratchFolder folder;
+  const e2e::Run run = recall(folder, fiftyFive, "SMITH\r12/22/93\rn\r30\rB");
+  EXPECT_EQ(run.status, 2);
+  // The 14 heading lines, 16 rows, the empty line and the prompt have scrolled the screen by
+  // nine rows: it now starts with the subtitle.
+  const std::vector<std::string> heading =
+      payout_report_lines::headingLines(payout_report_lines::Heading{
+          "Basic Strategy", "12/22/93", "1993", "55", "", "0", "12000", "0", "0"});
+  std::vector<std::string> rows(heading.begin() + 9, heading.end());
+  for (int year = 1993; year <= 2008; ++year) {
+    rows.push_back(payout_report_lines::alignedRow(
+        {std::to_string(year), "1000", "0", "50", "0", "0", "0", "0", "1050"}));
+  }
+  rows.insert(rows.end(), {"", payout_report_lines::kPause, ""});
+  ASSERT_EQ(rows.size(), 24u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(run.rows[i + 1], padded(rows[i])) << "row " << i + 1;
+  }
+}
+
 TEST(ZovodaPayoutTable, PrintedTableRepeatsTheScreenLinesAndEndsTheMenu) {
   ScratchFolder folder;
   const e2e::Run run = recall(folder, kSixtyNine, kBasicRun + "  y\r");
