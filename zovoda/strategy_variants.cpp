@@ -152,12 +152,15 @@ void firstYearAdjustmentAfterReinvesting(PayoutRun& run, float L) {
 }
 
 void closeChangeInAssets(ZovodaState& state) {
+  ZovodamentRecord& record = state.record;
   if (state.benefitsComputed) {
     roundBenefits(state);
   } else {
-    state.record.ssMonthly = state.ssMonthlyBeforeChange;
-    state.record.spouseSsMonthly = state.spouseSsMonthlyBeforeChange;
+    record.ssMonthly = state.ssMonthlyBeforeChange.value_or(record.ssMonthly);
+    record.spouseSsMonthly = state.spouseSsMonthlyBeforeChange.value_or(record.spouseSsMonthly);
   }
+  state.ssMonthlyBeforeChange.reset();
+  state.spouseSsMonthlyBeforeChange.reset();
 }
 
 }  // namespace zovoda

@@ -31,7 +31,8 @@ void firstYearAdjustment(PayoutRun& run, const ZovodamentRecord& record, float L
 void firstYearAdjustmentAfterReinvesting(PayoutRun& run, float L);
 
 // After the run of a change in assets: the benefits go back to those of the last data entry,
-// or to those from before the change when no data entry was made in this program run.
+// or to those from before the change when no data entry was made in this program run; a change
+// recalled from "RP" as pending moved nothing, and its benefits stay as recalled.
 void closeChangeInAssets(ZovodaState& state);
 
 }  // namespace zovoda

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "zovoda/payout_run.hpp"
@@ -89,8 +90,9 @@ struct ZovodaState {
   // Whether ssComputed and spouseSsComputed were set by a data entry in this program run; when
   // not, closing a change in assets restores the benefits as they were before it moved them.
   bool benefitsComputed = false;
-  float ssMonthlyBeforeChange = 0;
-  float spouseSsMonthlyBeforeChange = 0;
+  // Empty while no change in assets has moved the benefits, as for a change recalled from "RP".
+  std::optional<float> ssMonthlyBeforeChange;
+  std::optional<float> spouseSsMonthlyBeforeChange;
 };
 
 }  // namespace zovoda

@@ -178,6 +178,28 @@ TEST(ZovodaPayout, ReducePayoutAndConstantDollarsOverTwoYears) {
   }
 }
 
+TEST(ZovodaPayout, ARecalledPendingChangeRunsAtTheTimeSpanAndKeepsTheRecalledBenefits) {
+  std::vector<std::string> record = kRecord;
+  record[1] = "9";
+  ScratchFolder folder;
+  folder.write("RP", fileLines(record));
+  // No strategy yet: no heading texts. The change year's IRA interest of 4200 goes back to
+  // savings before the interest is paid out.
+  const e2e::Run change = runProgram(kZovoda, folder, toMenu("1"));
+  EXPECT_EQ(change.status, 2);
+  expectRows(
+      change, 1,
+      joined({headingLines("", "", ""),
+              {"    1995     1250    1649      225      75     325      350      75     3949 "},
+              balanceLines("45294", "30000", "59706"),
+              {"", kPause}}));
+  // No entry of this program run moved the benefits, so the next table shows them as recalled.
+  const e2e::Run after = runProgram(kZovoda, folder, toMenu("1") + " n\rb");
+  EXPECT_EQ(after.status, 2);
+  expectRows(after, 1,
+             joined({headingLines("Basic Strategy", kMonthly, " "), {kBasicBefore70[0]}}));
+}
+
 TEST(ZovodaPayout, InterestBeyondSinglePrecisionEndsWithOverflowInsteadOfARow) {
   std::vector<std::string> record = kRecord;
   record[14] = "3E+38";  // savings

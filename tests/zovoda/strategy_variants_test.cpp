@@ -228,9 +228,16 @@ TEST(StrategyVariants, ClosingAChangeRestoresTheEnteredOrThePreviousBenefits) {
   zovoda::closeChangeInAssets(state);
   EXPECT_EQ(state.record.ssMonthly, 1025);
   EXPECT_EQ(state.record.spouseSsMonthly, 512);
+  ZovodaState pendingInTheFile = recalled;
   zovoda::closeChangeInAssets(recalled);
   EXPECT_EQ(recalled.record.ssMonthly, 1000);
   EXPECT_EQ(recalled.record.spouseSsMonthly, 500);
+  // A change recalled from "RP" as pending: nothing moved the benefits, so they stay.
+  pendingInTheFile.ssMonthlyBeforeChange.reset();
+  pendingInTheFile.spouseSsMonthlyBeforeChange.reset();
+  zovoda::closeChangeInAssets(pendingInTheFile);
+  EXPECT_EQ(pendingInTheFile.record.ssMonthly, 1480);
+  EXPECT_EQ(pendingInTheFile.record.spouseSsMonthly, 740);
 }
 
 TEST(StrategyVariants, TheRunOfAChangeInAssetsClosesItAndKeepsItsLastValues) {
