@@ -13,8 +13,6 @@ namespace zovoda {
 
 namespace {
 
-constexpr float kIraAge = 70;
-
 bool constantDollars(PayoutStrategy strategy) {
   return strategy == PayoutStrategy::ConstantDollars || strategy == PayoutStrategy::ConstantPayout;
 }

@@ -7,8 +7,6 @@ namespace zovoda {
 
 namespace {
 
-constexpr float kIraAge = 70;
-
 // From 70 on the IRA keeps its own interest; before, the IRA interest goes to savings.
 void reinvestYearsIncome(PayoutRun& run) {
   if (run.A >= kIraAge) {
