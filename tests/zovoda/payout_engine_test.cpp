@@ -306,6 +306,30 @@ TEST(PayoutEngine, ChangeInAssetsBeforeAnyRunFollowsTheBasicRulesWithTheCurrentD
   EXPECT_EQ(run.last.K, 20000);
 }
 
+TEST(PayoutEngine, ChangeInAssetsUnderReducePayoutTakesBackTheReinvestedInterestToo) {
+  struct Case {
+    float age;
+    float S, K, I;  // after the first year's own IRA step
+  } const cases[] = {
+      // The change year's reinvested 1500, 2600 and 600 and its transfer of 2600 are taken back;
+      // the first year then reinvests and transfers them again.
+      {65, 27400, 20000, 42600},
+      // n = 11: the change year's withdrawal is taken back with the yearly amounts of the
+      // entered balances, which are not computed again.
+      {72, 27550.91015625f, 20000, 42836.36328125f},
+  };
+  for (const Case& test : cases) {
+    ZovodamentRecord record = single65();
+    record.dataState = 9;
+    record.zovodamentAge = test.age;
+    const Study run = study(stateOf(record, 0, PayoutStrategy::ReducePayout));
+    expectShown(run.rows[0], {1995, 900, 1100, 0, 0, 0, 0, 0, 2000});
+    EXPECT_EQ(run.last.S, test.S) << "age " << test.age;
+    EXPECT_EQ(run.last.K, test.K) << "age " << test.age;
+    EXPECT_EQ(run.last.I, test.I) << "age " << test.age;
+  }
+}
+
 TEST(PayoutEngine, AbsurdFiguresEndWithOverflowOrDivisionByZero) {
   struct Case {
     const char* what;
