@@ -173,6 +173,12 @@ std::string inputText(Console& console, std::string_view prompt) {
   }
 }
 
+std::string inputFreeText(Console& console, std::string_view prompt) {
+  std::string text = inputText(console, prompt);
+  if (text == std::string(1, keys::kEscape)) text.clear();
+  return text;
+}
+
 void waitForSpaceBar(Console& console, std::optional<ScreenPosition> at, std::string_view text,
                      bool reverse, std::optional<Color> colorsAfter) {
   Screen& screen = console.screen;

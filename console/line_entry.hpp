@@ -22,6 +22,10 @@ float inputNumber(Console& console, std::string_view prompt);
 // Repeats with "Redo from start" while an unquoted comma follows the answer.
 std::string inputText(Console& console, std::string_view prompt);
 
+// A text that is printed as typed (a name, a date): the escape character that ends an empty
+// entry stands for nothing typed, so no control character reaches the screen or the paper.
+std::string inputFreeText(Console& console, std::string_view prompt);
+
 // The parsing of the two entries, apart from the screen; nullopt stands for a redo.
 struct NumberEntry {
   std::optional<float> value;

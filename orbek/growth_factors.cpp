@@ -117,7 +117,7 @@ Step startProjection(Console& console, OrbekState& state) {
   printBlankLines(screen, 2);
   state.currentYear = console::inputNumber(console, "      Current Year (Date) ");
   printBlankLines(screen, 1);
-  state.reportName = console::inputText(console, "      Name: ");
+  state.reportName = console::inputFreeText(console, "      Name: ");
   printBlankLines(screen, 2);
   screen.printText("      Annual Growth Factors (G.F.) for Each Item", true);
   screen.printText("       in the Net Worth Inventory", true);

@@ -208,7 +208,7 @@ Step planFinancialIndependence(Console& console, OrbekState&) {
     return Step::MainMenu;
   }
   screen.endLine();
-  const std::string date = console::inputText(console, "      Current Date: ");
+  const std::string date = console::inputFreeText(console, "      Current Date: ");
   screen.clear();
   printCopy(console, plan, date);
   return Step::MainMenu;

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "console/keyboard.hpp"
 #include "console/line_entry.hpp"
 #include "console/number_text.hpp"
 #include "console/run_time_failure.hpp"
@@ -21,14 +20,6 @@ using console::OutputDevice;
 float shown(double value) {
   if (console::beyondSingle(value)) throw console::RunTimeFailure(console::failure::kOverflow);
   return float(value);
-}
-
-// The name and the date are free text, but Escape on an empty entry is no text to print: it
-// stands for nothing typed, so that no control character reaches the screen or the paper.
-std::string headingText(console::Console& console, std::string_view prompt) {
-  std::string text = console::inputText(console, prompt);
-  if (text == std::string(1, console::keys::kEscape)) text.clear();
-  return text;
 }
 
 // Ages of social security are held as a start code: years after 60.
@@ -121,9 +112,9 @@ Step showZovodamentData(console::Console& console, ZovodaState& state) {
   console::Screen& screen = console.screen;
   screen.clear();
   screen.locate(3, 3);
-  state.userName = headingText(console, "Your Name: ");
+  state.userName = console::inputFreeText(console, "Your Name: ");
   screen.endLine();
-  state.reportDate = headingText(console, "   Current Date: ");
+  state.reportDate = console::inputFreeText(console, "   Current Date: ");
 
   screen.clear();
   printDataPage(screen, state, false);

@@ -71,5 +71,22 @@ TEST(LineEntryEscape, TextAnswerIsTheEscapeCharacter) {
   EXPECT_EQ(confirm.screen.rowText(6), padded("Prompt? y"));
 }
 
+TEST(LineEntryEscape, FreeTextTakesEscapeAsNothingTyped) {
+  struct Case {
+    std::string keys;
+    std::string answer;
+  };
+  const Case cases[] = {{"\x1b", ""},
+                        {"ab\x1b\x1b", ""},
+                        {"Jo\x1b"
+                         "Ann\r",
+                         "Ann"},
+                        {"Ann\r", "Ann"}};
+  for (const Case& c : cases) {
+    test_support::FakeConsole f(c.keys);
+    EXPECT_EQ(inputFreeText(f.console, "Name"), c.answer) << c.keys;
+  }
+}
+
 }  // namespace
 }  // namespace console
