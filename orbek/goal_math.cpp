@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "orbek/rate_fit.hpp"
+
 namespace orbek {
 
 namespace {
@@ -99,21 +101,10 @@ std::optional<float> requiredReturn(const GoalPlan& plan) {
                      (double(plan.inheritance) - double(plan.obligation) * years.obligation)));
   const float f1 = levelAtGrowth(plan, kGrowthAt10);
   const float f2 = levelAtGrowth(plan, kGrowthAt20);
-  const float b = float(1.5 * f0 - 2.0 * f1 + 0.5 * f2);
-  const float a2 = float(double(f0) - 2.0 * f1 + f2);
-  const double goal = plan.investmentGoal;
-  float d = float(double(b) * b + 2.0 * a2 * (goal - f0));
-  if (d < 0) d = 0;
-  float x;
-  if (a2 != 0) {
-    x = float((std::sqrt(double(d)) + b) / a2);
-  } else if (b < 0) {
-    // The three levels lie on the rising line f0 - b x: where it crosses the goal.
-    x = float((double(f0) - goal) / b);
-  } else {
-    return std::nullopt;
-  }
-  return finite(float(std::floor(100.0 * x + 0.8) / 10));
+  const auto rate = fittedRate(f0, f1, f2, plan.investmentGoal,
+                               [](double value) { return double(float(value)); });
+  if (!rate) return std::nullopt;
+  return finite(float(*rate));
 }
 
 GoalOutcome projectGoal(const GoalPlan& plan) {

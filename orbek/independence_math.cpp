@@ -4,6 +4,7 @@
 
 #include "console/number_text.hpp"
 #include "console/run_time_failure.hpp"
+#include "orbek/rate_fit.hpp"
 
 namespace orbek {
 
@@ -120,19 +121,9 @@ Figure alternativeRate(const IndependencePlan& plan) {
   const double y0 = stored(C * n + P);
   const double y1 = stored(P * growth10 + C * 10 * (growth10 - 1));
   const double y2 = stored(P * growth20 + C * 5 * (growth20 - 1));
-  const double B = stored(1.5 * y0 - 2 * y1 + y2 / 2);
-  const double Q = stored(y0 - 2 * y1 + y2);
-  double x = 0;  // the rate in units of 10 %
-  if (Q != 0) {
-    double E = stored(B * B + 2 * Q * (T - y0));
-    if (E < 0) E = 0;
-    x = stored((std::sqrt(E) + B) / Q);
-  } else {
-    // The values rise along a line with slope -B; the quadratic's root tends to its crossing.
-    if (B >= 0) return std::nullopt;
-    x = stored((T - y0) / -B);
-  }
-  return stored(std::floor(100 * x + 0.8) / 10);
+  const auto rate = fittedRate(y0, y1, y2, T, [](double value) { return double(stored(value)); });
+  if (!rate) return std::nullopt;
+  return float(*rate);
 }
 
 }  // namespace orbek
