@@ -28,6 +28,9 @@ class Keyboard {
   virtual std::string pollKey() = 0;
   // Shows the screen and blocks in the operating system until a key arrives.
   virtual std::string waitKey() = 0;
+  // Returns at once, and throws the break failure when Ctrl+C has arrived: a long computation
+  // between key waits calls it so that it can be broken off. Keys typed ahead stay waiting.
+  virtual void checkBreak() {}
   virtual void beep() = 0;
   // The short pause before the final key wait of a failure report; keys typed meanwhile are
   // discarded. Headless runs skip it.

@@ -131,6 +131,8 @@ void PayoutReport::header() {
 }
 
 void PayoutReport::row(const PayoutRun& run) {
+  // A span of study is not limited: a long table must still give way to the break key.
+  console_.keyboard.checkBreak();
   printPayoutRow(device_, run);
 }
 

@@ -383,6 +383,12 @@ std::string NcursesTerminal::waitKey() {
   }
 }
 
+void NcursesTerminal::checkBreak() {
+  State& state = *state_;
+  state.await(0);
+  state.throwOnBreak();
+}
+
 void NcursesTerminal::beep() {
   ::beep();
 }

@@ -20,6 +20,7 @@ class NcursesTerminal : public Keyboard {
 
   std::string pollKey() override;
   std::string waitKey() override;
+  void checkBreak() override;
   void beep() override;
   void pauseAndDiscard() override;
 
