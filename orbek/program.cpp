@@ -1,8 +1,8 @@
 #include "orbek/program.hpp"
 
-#include <algorithm>
 #include <array>
 
+#include "console/step_table.hpp"
 #include "orbek/frame.hpp"
 #include "orbek/goal_planning.hpp"
 #include "orbek/growth_factors.hpp"
@@ -16,11 +16,7 @@ namespace {
 
 using console::Console;
 
-struct Routine {
-  Step step;
-  std::string_view name;
-  Step (*run)(Console&, OrbekState&);
-};
+using Routine = console::Routine<Step, OrbekState>;
 
 // The flow of the program in one place: each routine names the one that follows it.
 constexpr std::array<Routine, 13> kRoutines{{
@@ -44,30 +40,16 @@ constexpr std::array<Routine, 13> kRoutines{{
     {Step::PlanFinancialIndependence, "planFinancialIndependence", planFinancialIndependence},
 }};
 
-const Routine* routineOf(Step step) {
-  const auto found = std::find_if(kRoutines.begin(), kRoutines.end(),
-                                  [step](const Routine& routine) { return routine.step == step; });
-  return found == kRoutines.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 std::string_view stepName(Step step) {
-  const Routine* routine = routineOf(step);
+  const Routine* routine = console::routineOf<Step, OrbekState>(kRoutines, step);
   return routine ? routine->name : "ORBEK";
-}
-
-Step runStep(Step step, Console& console, OrbekState& state) {
-  const Routine* routine = routineOf(step);
-  return routine ? routine->run(console, state) : Step::Done;
 }
 
 void runOrbek(Console& console) {
   OrbekState state;
-  for (Step step = Step::TitleScreen; step != Step::Done;) {
-    console.location = stepName(step);
-    step = runStep(step, console, state);
-  }
+  console::runSteps<Step, OrbekState>(console, state, kRoutines, Step::TitleScreen, Step::Done);
 }
 
 }  // namespace orbek

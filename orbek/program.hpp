@@ -6,9 +6,6 @@
 
 namespace orbek {
 
-// Runs one routine and returns the one that follows.
-Step runStep(Step step, console::Console& console, OrbekState& state);
-
 // The whole program: title screen, menu and routines until the user leaves.
 void runOrbek(console::Console& console);
 

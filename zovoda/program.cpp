@@ -1,8 +1,8 @@
 #include "zovoda/program.hpp"
 
-#include <algorithm>
 #include <array>
 
+#include "console/step_table.hpp"
 #include "zovoda/data_entry.hpp"
 #include "zovoda/data_report.hpp"
 #include "zovoda/frame.hpp"
@@ -16,11 +16,7 @@ namespace {
 
 using console::Console;
 
-struct Routine {
-  Step step;
-  std::string_view name;
-  Step (*run)(Console&, ZovodaState&);
-};
+using Routine = console::Routine<Step, ZovodaState>;
 
 // The flow of the program in one place: each routine names the one that follows it.
 constexpr std::array<Routine, 24> kRoutines{{
@@ -50,30 +46,16 @@ constexpr std::array<Routine, 24> kRoutines{{
     {Step::ChangeInflationRate, "changeInflationRate", changeInflationRate},
 }};
 
-const Routine* routineOf(Step step) {
-  const auto found = std::find_if(kRoutines.begin(), kRoutines.end(),
-                                  [step](const Routine& routine) { return routine.step == step; });
-  return found == kRoutines.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 std::string_view stepName(Step step) {
-  const Routine* routine = routineOf(step);
+  const Routine* routine = console::routineOf<Step, ZovodaState>(kRoutines, step);
   return routine ? routine->name : "zovoda";
-}
-
-Step runStep(Step step, Console& console, ZovodaState& state) {
-  const Routine* routine = routineOf(step);
-  return routine ? routine->run(console, state) : Step::Done;
 }
 
 void runZovoda(Console& console) {
   ZovodaState state;
-  for (Step step = Step::ZovodaTitle; step != Step::Done;) {
-    console.location = stepName(step);
-    step = runStep(step, console, state);
-  }
+  console::runSteps<Step, ZovodaState>(console, state, kRoutines, Step::ZovodaTitle, Step::Done);
 }
 
 }  // namespace zovoda
