@@ -217,6 +217,30 @@ TEST(ZovodaFrame, KeyNReentersDataEntryAsNewInputData) {
   EXPECT_EQ(folder.read("RP"), kRecord);
 }
 
+TEST(ZovodaFrame, UpdatedMaximumBenefitOutlastsTheMenuAndKeyN) {
+  ScratchFolder folder;
+  folder.write("RP", kRecord);
+  // A married household of 1995, you at 65 and your spouse at 62, each with the maximum benefit.
+  const std::string firstPage = "1995\r65\ry\r62\r4\rm\r\r";
+  const std::string spousePage = "y\rm\r63\r\r";
+  const std::string otherPages =
+      "1000\r500\r200\r100000\r50000\r25000\r\r"
+      "i\r6\r3\r\r"
+      "y\ri\rh\r\r";
+  // 1100 of 1994 set by the update; its own first page goes back to the menu; key N enters the
+  // whole record again and saves it.
+  const std::string keys = kToMenu + "u1100\r1994\r " + firstPage + "n\r65\r\r" + "n" + firstPage +
+                           spousePage + " " + otherPages + "y\r";
+  const e2e::Run run = runProgram(kZovoda, folder, keys);
+  EXPECT_EQ(run.status, 2);
+  // 1138 = floor(1.00002 x 1100 x 1.035 + 0.1) and 986 = floor(0.86671 x 1138.52 + 0.1); from
+  // the starting 1025 of 1993 they would be 1098 and 951.
+  const std::string record = folder.read("RP");
+  EXPECT_NE(record.find("\r\n1995\r\n65\r\n62\r\n2\r\n5\r\n3\r\n1138\r\n986\r\n"),
+            std::string::npos)
+      << record;
+}
+
 std::string sampleFile(const std::string& name) {
   std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../../samples" / name,
                      std::ios::binary);
