@@ -13,7 +13,9 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "tests/support/file_lines.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 namespace {
@@ -24,6 +26,19 @@ using test_support::ScratchFolder;
 const std::string kOrbek = ORBEK_PATH;
 const std::string kZovoda = ZOVODA_PATH;
 const std::string kAfterMark = "AFTER-MARK";
+
+// "RP" of a single household of 65 in 1993 with nothing that grows: a payout table of many
+// years runs on without a pause or an overflow after the one at 70.
+std::string stillHousehold() {
+  std::vector<std::string> slots(31, "0");
+  slots[1] = "1";
+  slots[2] = "1993";
+  slots[3] = "65";
+  slots[5] = "1";
+  slots[6] = "5";
+  return test_support::fileLines(slots);
+}
+const std::string kStillHousehold = stillHousehold();
 
 std::string quoted(const std::string& text) {
   std::string result = "'";
@@ -51,8 +66,10 @@ bool haveTmux() {
 // folder and, when it has ended, notes its status and the terminal modes and prints a mark.
 class Pane {
  public:
-  explicit Pane(const std::string& program)
+  // `rp` is written as the file "RP" of the folder first, unless it is empty.
+  Pane(const std::string& program, const std::string& rp)
       : server_("talloway-test-" + std::to_string(::getpid()) + "-" + std::to_string(next_++)) {
+    if (!rp.empty()) folder_.write("RP", rp);
     const std::string folder = folder_.path().string();
     const std::string script = "cd " + quoted(folder) + " && stty -g > before; " + quoted(program) +
                                "; echo $? > status; stty -g > after; " + "stty -a > modes; echo " +
@@ -108,6 +125,7 @@ struct Case {
   std::string program;
   std::string ready;     // a text on the pane once the program waits where the case acts
   std::string keysUpTo;  // tmux keys that bring the program there after its first screen
+  std::string keysThen;  // tmux keys sent once it is there, before the signal
   int signal;            // sent to the program, or 0 for the Ctrl+C key
   int status;            // as the shell reports it: 128 + the signal when it ends the program
   std::string shown;     // a text on the pane after the end, or ""
@@ -116,24 +134,29 @@ struct Case {
 TEST(TerminalSignals, EveryWayOutGivesTheTerminalBack) {
   if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
   const Case cases[] = {
-      {"SIGTERM at the title", kOrbek, "TALLOWAY", "", SIGTERM, 128 + SIGTERM, ""},
-      {"SIGHUP at the menu", kOrbek, "MAKE SELECTION", "Space", SIGHUP, 128 + SIGHUP, ""},
-      {"SIGTERM while typing", kOrbek, "? 12", "Space 1 Space 1 2", SIGTERM, 128 + SIGTERM, ""},
-      {"Ctrl+C at the menu", kOrbek, "MAKE SELECTION", "Space", 0, 1, "*Break* in mainMenu"},
-      {"Ctrl+C while typing", kOrbek, "? 12", "Space 1 Space 1 2", 0, 1,
+      {"SIGTERM at the title", kOrbek, "TALLOWAY", "", "", SIGTERM, 128 + SIGTERM, ""},
+      {"SIGHUP at the menu", kOrbek, "MAKE SELECTION", "Space", "", SIGHUP, 128 + SIGHUP, ""},
+      {"SIGTERM while typing", kOrbek, "? 12", "Space 1 Space 1 2", "", SIGTERM, 128 + SIGTERM, ""},
+      {"Ctrl+C at the menu", kOrbek, "MAKE SELECTION", "Space", "", 0, 1, "*Break* in mainMenu"},
+      {"Ctrl+C while typing", kOrbek, "? 12", "Space 1 Space 1 2", "", 0, 1,
        "*Break* in enterNetWorth"},
-      {"SIGINT at the menu", kOrbek, "MAKE SELECTION", "Space", SIGINT, 1, "*Break* in mainMenu"},
-      {"zovoda: SIGTERM at the title", kZovoda, "ZOVODAMENT PROGRAM", "", SIGTERM, 128 + SIGTERM,
-       ""},
-      {"zovoda: Ctrl+C at the title", kZovoda, "ZOVODAMENT PROGRAM", "", 0, 1,
+      {"SIGINT at the menu", kOrbek, "MAKE SELECTION", "Space", "", SIGINT, 1,
+       "*Break* in mainMenu"},
+      {"zovoda: SIGTERM at the title", kZovoda, "ZOVODAMENT PROGRAM", "", "", SIGTERM,
+       128 + SIGTERM, ""},
+      {"zovoda: Ctrl+C in a long table", kZovoda, "    1998",
+       "Space c y Enter S Enter D Enter n Enter 99999999 Enter b", "Space", 0, 1,
+       "*Break* in runPayoutStudy"},
+      {"zovoda: Ctrl+C at the title", kZovoda, "ZOVODAMENT PROGRAM", "", "", 0, 1,
        "*Break* in showZovodaTitle"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    Pane pane(test.program);
+    Pane pane(test.program, test.program == kZovoda ? kStillHousehold : "");
     ASSERT_TRUE(pane.waitFor(" ")) << pane.screen();
     if (!test.keysUpTo.empty()) pane.keys(test.keysUpTo);
     ASSERT_TRUE(pane.waitFor(test.ready)) << pane.screen();
+    if (!test.keysThen.empty()) pane.keys(test.keysThen);
     if (test.signal != 0) {
       ASSERT_EQ(::kill(pane.program(), test.signal), 0);
     } else {
