@@ -13,12 +13,6 @@ namespace {
 using console::RunTimeFailure;
 namespace failure = console::failure;
 
-// Every named value is held in single precision; one beyond its range ends the run.
-float stored(double value) {
-  if (console::beyondSingle(value)) throw RunTimeFailure(failure::kOverflow);
-  return float(value);
-}
-
 // A negative base has no real power for a fractional exponent.
 double power(double base, double exponent) {
   if (base < 0 && exponent != std::floor(exponent)) {
@@ -37,28 +31,29 @@ Figure lifeExpectancy(float age) {
   if (age > 90) return 2.0f;
   if (age == 0) return std::nullopt;
   const double a = age;
-  return stored(std::floor(2200 / a - 0.23 * a + 0.15));
+  return console::storedSingle(std::floor(2200 / a - 0.23 * a + 0.15));
 }
 
 CostOfLiving costOfLiving(float inflationRate, float years) {
-  const float factor = stored(power(1 + double(inflationRate) / 100, years));
-  return {factor, stored(std::floor(100 * double(factor)) / 100)};
+  const float factor = console::storedSingle(power(1 + double(inflationRate) / 100, years));
+  return {factor, console::storedSingle(std::floor(100 * double(factor)) / 100)};
 }
 
 float inflatedIncome(float wholeCents, float monthlyIncome) {
-  const float product = stored(double(wholeCents) * double(monthlyIncome));
-  return stored(std::floor(double(product)));
+  const float product = console::storedSingle(double(wholeCents) * double(monthlyIncome));
+  return console::storedSingle(std::floor(double(product)));
 }
 
 InvestmentValue investmentValue(float presentFunds, float annualInvestment, float returnRate,
                                 float years) {
   const double g = returnRate;
-  const float growth = stored(power(1 + g / 100, years));
+  const float growth = console::storedSingle(power(1 + g / 100, years));
   const double P = presentFunds;
   const double C = annualInvestment;
-  const float value = g == 0 ? stored(P + C * double(years))
-                             : stored(double(growth) * P + (double(growth) - 1) * C * 100 / g);
-  return {growth, value, stored(std::floor(double(value)))};
+  const float value =
+      g == 0 ? console::storedSingle(P + C * double(years))
+             : console::storedSingle(double(growth) * P + (double(growth) - 1) * C * 100 / g);
+  return {growth, value, console::storedSingle(std::floor(double(value)))};
 }
 
 AnnuityPayout annuityPayout(float funds, float annuityRate, Figure years) {
@@ -66,25 +61,26 @@ AnnuityPayout annuityPayout(float funds, float annuityRate, Figure years) {
   const double half = ra / 2 + 1;
   if (!years || *years == 0 || half == 0) return {};
   AnnuityPayout payout;
-  payout.discount = stored(1 / half);
-  payout.lifeDiscount = stored(power(payout.discount, *years));
+  payout.discount = console::storedSingle(1 / half);
+  payout.lifeDiscount = console::storedSingle(power(payout.discount, *years));
   const double w = payout.lifeDiscount;
   const double paidOff = 1 - w * w;
-  payout.factor = paidOff == 0 ? 0.0f : stored(paidOff / ra);
+  payout.factor = paidOff == 0 ? 0.0f : console::storedSingle(paidOff / ra);
   if (payout.factor == 0) {
     // A discount of -1 or below: no rate near 0, so no limit to take.
     if (payout.discount <= 0) return payout;
     payout.factor = *years;
   }
-  payout.yearly = stored(double(funds) * double(payout.discount) / double(payout.factor));
-  payout.monthly = stored(std::floor(double(payout.yearly) / 12));
+  payout.yearly =
+      console::storedSingle(double(funds) * double(payout.discount) / double(payout.factor));
+  payout.monthly = console::storedSingle(std::floor(double(payout.yearly) / 12));
   return payout;
 }
 
 IndependencePlan planIndependence(const IndependenceInputs& inputs) {
   IndependencePlan plan;
   plan.inputs = inputs;
-  plan.years = stored(double(inputs.independenceAge) - double(inputs.presentAge));
+  plan.years = console::storedSingle(double(inputs.independenceAge) - double(inputs.presentAge));
   plan.lifeYears = lifeExpectancy(inputs.independenceAge);
   plan.cost = costOfLiving(inputs.inflationRate, plan.years);
   plan.inflatedIncome = inflatedIncome(plan.cost.wholeCents, inputs.monthlyIncome);
@@ -96,15 +92,16 @@ IndependencePlan planIndependence(const IndependenceInputs& inputs) {
 
   const double Mp = *plan.annuity.monthly;
   const double MI = plan.inflatedIncome;
-  plan.shortfall = stored(MI - Mp);
+  plan.shortfall = console::storedSingle(MI - Mp);
   if (Mp + 1 != 0) {
-    plan.totalFunds = stored(MI * VI / (Mp + 1));
-    plan.totalFundsWhole = stored(std::floor(double(*plan.totalFunds)));
+    plan.totalFunds = console::storedSingle(MI * VI / (Mp + 1));
+    plan.totalFundsWhole = console::storedSingle(std::floor(double(*plan.totalFunds)));
   }
   if (plan.fallsShort()) {
     const double perDollar = Mp * double(plan.investments.growth);
     if (perDollar != 0) {
-      plan.fundsNeededNow = stored(std::floor(double(*plan.shortfall) * VI / perDollar));
+      plan.fundsNeededNow =
+          console::storedSingle(std::floor(double(*plan.shortfall) * VI / perDollar));
     }
   }
   return plan;
@@ -118,10 +115,11 @@ Figure alternativeRate(const IndependencePlan& plan) {
   const double T = *plan.totalFunds;
   const double growth10 = power(1.1, n);
   const double growth20 = power(1.2, n);
-  const double y0 = stored(C * n + P);
-  const double y1 = stored(P * growth10 + C * 10 * (growth10 - 1));
-  const double y2 = stored(P * growth20 + C * 5 * (growth20 - 1));
-  const auto rate = fittedRate(y0, y1, y2, T, [](double value) { return double(stored(value)); });
+  const double y0 = console::storedSingle(C * n + P);
+  const double y1 = console::storedSingle(P * growth10 + C * 10 * (growth10 - 1));
+  const double y2 = console::storedSingle(P * growth20 + C * 5 * (growth20 - 1));
+  const auto rate =
+      fittedRate(y0, y1, y2, T, [](double value) { return double(console::storedSingle(value)); });
   if (!rate) return std::nullopt;
   return float(*rate);
 }

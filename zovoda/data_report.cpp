@@ -8,7 +8,6 @@
 
 #include "console/line_entry.hpp"
 #include "console/number_text.hpp"
-#include "console/run_time_failure.hpp"
 
 namespace zovoda {
 
@@ -16,15 +15,9 @@ namespace {
 
 using console::OutputDevice;
 
-// A shown figure beyond single precision ends the run as an overflow, never as "inf".
-float shown(double value) {
-  if (console::beyondSingle(value)) throw console::RunTimeFailure(console::failure::kOverflow);
-  return float(value);
-}
-
 // Ages of social security are held as a start code: years after 60.
 float startAge(float startCode) {
-  return shown(60.0 + double(startCode));
+  return console::storedSingle(60.0 + double(startCode));
 }
 
 // The page on either device. The printed copy has no empty first line, adds an empty line after
@@ -67,7 +60,8 @@ void printDataPage(OutputDevice& device, const ZovodaState& state, bool printed)
   item("    Pension:                ", record.pensionMonthly);
   const float ownShown = ownSocialSecurityShown(record);
   item("    Social Security:        ",
-       married ? shown(double(ownShown) + double(spouseSocialSecurityShown(record))) : ownShown);
+       married ? console::storedSingle(double(ownShown) + double(spouseSocialSecurityShown(record)))
+               : ownShown);
   if (printed) {
     device.printText("     Soc. Sec. Starts       ", true);
     device.printText("          at Age(s):        ");
@@ -95,7 +89,7 @@ void printDataPage(OutputDevice& device, const ZovodaState& state, bool printed)
 }  // namespace
 
 float interestPercentShown(float rate) {
-  return shown(std::floor(1000.0 * double(rate) + 0.5) / 10.0);
+  return console::storedSingle(std::floor(1000.0 * double(rate) + 0.5) / 10.0);
 }
 
 float ownSocialSecurityShown(const ZovodamentRecord& record) {

@@ -35,13 +35,6 @@ constexpr double kExemption = 195.83;  // a month, per person
 constexpr double kIncomeDeduction = 0.05;
 constexpr double kStateAndLocalRate = 0.05;
 
-// Each named figure of the tax is kept in single precision, as the payout run keeps its own.
-float stored(double value) {
-  if (std::isnan(value)) throw console::RunTimeFailure(console::failure::kIllegalFunctionCall);
-  if (console::beyondSingle(value)) throw console::RunTimeFailure(console::failure::kOverflow);
-  return float(value);
-}
-
 // The share of social security that enters the taxable income, as a term added to G: none up
 // to the base amount, then half of what lies over it, then 85 % beyond the first tier.
 double socialSecurityTerm(float e, float ssBase, double gap) {
@@ -56,9 +49,10 @@ double socialSecurityTerm(float e, float ssBase, double gap) {
 float taxIndex(const ZovodamentRecord& record, float normalizationYear, float y) {
   const double zovodamentYear = record.zovodamentYear;
   const float e0 = zovodamentYear <= double(normalizationYear) + 9
-                       ? stored(std::pow(1.035, zovodamentYear - normalizationYear))
+                       ? console::storedSingle(std::pow(1.035, zovodamentYear - normalizationYear))
                        : 1.0f;
-  return stored(std::pow(1 + 0.01 * record.inflationPercent, y - zovodamentYear) * e0);
+  return console::storedSingle(std::pow(1 + 0.01 * record.inflationPercent, y - zovodamentYear) *
+                               e0);
 }
 
 double bracketTax(double b, float maritalStatus) {
@@ -79,25 +73,27 @@ float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float norm
 
   // While principal is left, the IRA interest shown as income is paid out of principal and the
   // interest itself stays in the IRA untaxed.
-  const float Xi = double(run.S) + run.K != 0 ? stored(run.iI / 12.0) : 0.0f;
-  const float G = stored((double(tax.pensionTaxShare) * run.P + run.O + run.R + run.Ms + run.Mi +
-                          (double(run.Mk) - Xi) + run.W / 12.0 + 0.5 * run.SS) /
-                         E);
+  const float Xi = double(run.S) + run.K != 0 ? console::storedSingle(run.iI / 12.0) : 0.0f;
+  const float G =
+      console::storedSingle((double(tax.pensionTaxShare) * run.P + run.O + run.R + run.Ms + run.Mi +
+                             (double(run.Mk) - Xi) + run.W / 12.0 + 0.5 * run.SS) /
+                            E);
 
-  const float ssBase = stored(run.SS / double(E));
-  const float e = stored(G - (583 * m + 1500));
-  const float t = stored(socialSecurityTerm(e, ssBase, 250 * m + 500));
+  const float ssBase = console::storedSingle(run.SS / double(E));
+  const float e = console::storedSingle(G - (583 * m + 1500));
+  const float t = console::storedSingle(socialSecurityTerm(e, ssBase, 250 * m + 500));
 
-  const float Z = stored(double(G) + t - double(tax.bondInterestTaxFree) * run.iS / (12.0 * E));
-  const float exempted =
-      stored(double(Z) - kExemption - (record.maritalStatus == 2 ? kExemption : 0.0));
+  const float Z =
+      console::storedSingle(double(G) + t - double(tax.bondInterestTaxFree) * run.iS / (12.0 * E));
+  const float exempted = console::storedSingle(double(Z) - kExemption -
+                                               (record.maritalStatus == 2 ? kExemption : 0.0));
 
   if (tax.taxChoice == 2) {
-    return stored(std::floor(double(exempted) * tax.averageTaxRate / 100 * E));
+    return console::storedSingle(std::floor(double(exempted) * tax.averageTaxRate / 100 * E));
   }
-  const float b = stored(exempted - kIncomeDeduction * Z - 100 - 208.33 * m);
+  const float b = console::storedSingle(exempted - kIncomeDeduction * Z - 100 - 208.33 * m);
   if (b <= 0) return 0;
-  return stored(
+  return console::storedSingle(
       std::floor((bracketTax(b, record.maritalStatus) + kStateAndLocalRate * exempted) * E));
 }
 

@@ -23,8 +23,8 @@ void finishYear(PayoutRun& run, const ZovodaState& state, PayoutSink& sink) {
   if (state.strategy == PayoutStrategy::AfterTaxes) {
     run.X = incomeTax(run, state.record, state.normalizationYear, state.tax);
   }
-  run.T = storedFigure(double(run.P) + run.SS + run.Ms + run.Mi + run.Mk + run.R +
-                       (double(run.O) - run.X));
+  run.T = console::storedSingle(double(run.P) + run.SS + run.Ms + run.Mi + run.Mk + run.R +
+                                (double(run.O) - run.X));
   if (state.strategy == PayoutStrategy::ConstantPayout) {
     constantPayoutAdjust(run, state.requiredPayout, sink);
   }
@@ -67,13 +67,8 @@ double lastYearOf(float timeSpan) {
 
 }  // namespace
 
-float storedFigure(double value) {
-  if (console::beyondSingle(value)) throw console::RunTimeFailure(console::failure::kOverflow);
-  return float(value);
-}
-
 float floorFigure(double value) {
-  return storedFigure(std::floor(value));
+  return console::storedSingle(std::floor(value));
 }
 
 GrowthFactors growthFactors(const ZovodamentRecord& record, PayoutStrategy strategy) {
@@ -81,34 +76,35 @@ GrowthFactors growthFactors(const ZovodamentRecord& record, PayoutStrategy strat
   GrowthFactors growth;
   if (constantDollars(strategy)) {
     if (inflation == 0) throw console::RunTimeFailure(console::failure::kDivisionByZero);
-    growth.d = storedFigure(1 / inflation);
+    growth.d = console::storedSingle(1 / inflation);
     growth.f = 1;
   } else {
     growth.d = 1;
-    growth.f = storedFigure(inflation);
+    growth.f = console::storedSingle(inflation);
   }
   if (record.pensionCola == 0) {
     growth.gP = growth.d;
   } else if (record.pensionCola == 1) {
     growth.gP = growth.f;
   } else {
-    growth.gP = storedFigure((1 + double(record.pensionColaPercent) / 100) * growth.d);
+    growth.gP = console::storedSingle((1 + double(record.pensionColaPercent) / 100) * growth.d);
   }
-  growth.gR = record.realEstateGrowth == 1
-                  ? growth.f
-                  : storedFigure((1 + double(record.realEstateGrowthPercent) / 100) * growth.f);
+  growth.gR =
+      record.realEstateGrowth == 1
+          ? growth.f
+          : console::storedSingle((1 + double(record.realEstateGrowthPercent) / 100) * growth.f);
   return growth;
 }
 
 float lifeExpectancyDivisor(const ZovodamentRecord& record) {
   if (record.maritalStatus == 1) return 13;
-  return storedFigure((double(record.zovodamentAge) - record.spouseAge) * 0.422 + 18.3);
+  return console::storedSingle((double(record.zovodamentAge) - record.spouseAge) * 0.422 + 18.3);
 }
 
 void yearlyInterest(PayoutRun& run, const ZovodamentRecord& record) {
-  run.iS = storedFigure(double(record.savingsRate) * run.S);
-  run.iI = storedFigure(double(record.iraRate) * run.I);
-  run.iK = storedFigure(double(record.dividendRate) * run.K);
+  run.iS = console::storedSingle(double(record.savingsRate) * run.S);
+  run.iI = console::storedSingle(double(record.iraRate) * run.I);
+  run.iK = console::storedSingle(double(record.dividendRate) * run.K);
 }
 
 void monthlyInterestFigures(PayoutRun& run) {
@@ -121,33 +117,33 @@ void iraInterestTransfer(PayoutRun& run) {
   const double S = run.S, K = run.K, I = run.I, iI = run.iI;
   if (S + K >= iI) {
     if (S >= iI) {
-      run.S = storedFigure(S - iI);
+      run.S = console::storedSingle(S - iI);
     } else {
-      run.K = storedFigure(K - (iI - S));
+      run.K = console::storedSingle(K - (iI - S));
       run.S = 0;
     }
-    run.I = storedFigure(I + iI);
+    run.I = console::storedSingle(I + iI);
   } else {
     // Less principal than interest: the IRA receives only what is left.
-    run.I = storedFigure(I + S + K);
+    run.I = console::storedSingle(I + S + K);
     run.S = 0;
     run.K = 0;
   }
 }
 
 float iraYearsLeft(float A, float L) {
-  return storedFigure(double(kIraAge) - A + L);
+  return console::storedSingle(double(kIraAge) - A + L);
 }
 
 void iraWithdrawal(PayoutRun& run) {
   const float n = iraYearsLeft(run.A, run.L);
   if (n >= 1) {
-    run.W = storedFigure(double(run.I) / n);
-    run.S = storedFigure(double(run.S) + run.W);
-    run.I = storedFigure(double(run.I) * (double(n) - 1) / n);
+    run.W = console::storedSingle(double(run.I) / n);
+    run.S = console::storedSingle(double(run.S) + run.W);
+    run.I = console::storedSingle(double(run.I) * (double(n) - 1) / n);
   } else {
     run.W = run.I;
-    run.S = storedFigure(double(run.S) + run.I);
+    run.S = console::storedSingle(double(run.S) + run.I);
     run.I = 0;
   }
 }
@@ -155,15 +151,15 @@ void iraWithdrawal(PayoutRun& run) {
 void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, PayoutSink& sink) {
   const ZovodamentRecord& record = state.record;
   run.k = k;
-  run.y = storedFigure(double(record.zovodamentYear) + k);
-  run.Pf = storedFigure(double(run.Pf) * run.gP);
-  run.Of = storedFigure(double(run.Of) * run.d);
-  run.Rf = storedFigure(double(run.Rf) * run.gR);
-  run.S = storedFigure(double(run.S) * run.d);
-  run.I = storedFigure(double(run.I) * run.d);
-  run.K = storedFigure(double(run.K) * run.f);
-  run.A = storedFigure(double(run.A) + 1);
-  run.B = storedFigure(double(run.B) + 1);
+  run.y = console::storedSingle(double(record.zovodamentYear) + k);
+  run.Pf = console::storedSingle(double(run.Pf) * run.gP);
+  run.Of = console::storedSingle(double(run.Of) * run.d);
+  run.Rf = console::storedSingle(double(run.Rf) * run.gR);
+  run.S = console::storedSingle(double(run.S) * run.d);
+  run.I = console::storedSingle(double(run.I) * run.d);
+  run.K = console::storedSingle(double(run.K) * run.f);
+  run.A = console::storedSingle(double(run.A) + 1);
+  run.B = console::storedSingle(double(run.B) + 1);
   run.P = floorFigure(run.Pf);
   run.O = floorFigure(run.Of);
   run.R = floorFigure(run.Rf);
@@ -199,7 +195,7 @@ PayoutRun runPayoutStudy(const ZovodaState& state, PayoutSink& sink) {
 
   int k = 1;
   if (run.A < kIraAge) {
-    run.Y70 = storedFigure(double(kIraAge) - run.A);
+    run.Y70 = console::storedSingle(double(kIraAge) - run.A);
     iraInterestTransfer(run);
     if (state.timeSpan < 2) {
       sink.closingBalances(run);

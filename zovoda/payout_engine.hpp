@@ -9,9 +9,8 @@ namespace zovoda {
 // The age from which the IRA is paid out instead of being topped up with its interest.
 inline constexpr float kIraAge = 70;
 
-// Every figure of a run is kept in single precision. A result beyond its range ends the run with
-// RunTimeFailure("Overflow"), so that no table ever shows an infinite or undefined figure.
-float storedFigure(double value);
+// Every figure of a run is kept in single precision (console::storedSingle): no table ever shows
+// an infinite or undefined figure. This one is floored first.
 float floorFigure(double value);
 
 // The yearly growth of a run, computed once after its first row.

@@ -3,37 +3,28 @@
 #include <cmath>
 
 #include "console/number_text.hpp"
-#include "console/run_time_failure.hpp"
 
 namespace zovoda {
 
-namespace {
-
-// A benefit is stored in single precision; one beyond its range ends the run as an overflow.
-float stored(double value) {
-  if (console::beyondSingle(value)) throw console::RunTimeFailure(console::failure::kOverflow);
-  return float(value);
-}
-
-}  // namespace
-
 float maxBenefitAtZovodament(float zovodamentYear, float normalizationYear, float maxBenefit) {
   const double years = double(zovodamentYear) - double(normalizationYear);
-  if (years >= -22) return stored(double(maxBenefit) * std::pow(1.035, years));
-  return stored(double(maxBenefit) / 2);
+  if (years >= -22) return console::storedSingle(double(maxBenefit) * std::pow(1.035, years));
+  return console::storedSingle(double(maxBenefit) / 2);
 }
 
 float ownMaximumBenefit(float ssStartCode, float maxAtZovodament) {
-  return stored((0.06667 * double(ssStartCode) + 0.66667) * double(maxAtZovodament));
+  return console::storedSingle((0.06667 * double(ssStartCode) + 0.66667) * double(maxAtZovodament));
 }
 
 float spouseBenefit(float spouseSsBasis, float spouseSsStartCode, float maxAtZovodament,
                     float spouseSsEnteredMonthly) {
   if (spouseSsBasis == 1) {
-    return stored((0.083333 * double(spouseSsStartCode) + 0.58333) * double(maxAtZovodament) / 2);
+    return console::storedSingle((0.083333 * double(spouseSsStartCode) + 0.58333) *
+                                 double(maxAtZovodament) / 2);
   }
   if (spouseSsBasis == 2) {
-    return stored((0.06667 * double(spouseSsStartCode) + 0.6667) * double(maxAtZovodament));
+    return console::storedSingle((0.06667 * double(spouseSsStartCode) + 0.6667) *
+                                 double(maxAtZovodament));
   }
   return spouseSsEnteredMonthly;
 }
@@ -52,13 +43,13 @@ float yearlyBenefit(const ZovodamentRecord& record, int k, float A, float B, flo
   const bool ownStarted = !ownStartTest || A >= 60 + record.ssStartCode;
   const bool spouseCounts = record.maritalStatus != 1 && B >= 60 + record.spouseSsStartCode;
   if (k == 0) {
-    return stored(double(ownStarted ? record.ssMonthly : 0.0f) +
-                  double(spouseCounts ? record.spouseSsMonthly : 0.0f));
+    return console::storedSingle(double(ownStarted ? record.ssMonthly : 0.0f) +
+                                 double(spouseCounts ? record.spouseSsMonthly : 0.0f));
   }
   const double growth = std::pow(double(f), k);
   const double own = ownStarted ? double(record.ssMonthly) * growth : 0.0;
   const double spouse = spouseCounts ? double(record.spouseSsMonthly) * growth : 0.0;
-  return stored(std::floor(own + spouse));
+  return console::storedSingle(std::floor(own + spouse));
 }
 
 }  // namespace zovoda

@@ -66,14 +66,14 @@ float pensionTaxShare(std::string_view answer) {
   if (start == std::string_view::npos) start = answer.size();
   const console::NumberScan scan = console::scanNumber(answer.substr(start));
   if (!scan.found) return 0;
-  return float(double(storedFigure(scan.value)) / 100);
+  return float(double(console::storedSingle(scan.value)) / 100);
 }
 
 float movedBenefit(float benefit, float f, float n) {
   // A negative factor has no power for a year count with a fraction.
   const double growth = std::pow(double(f), double(n));
   if (std::isnan(growth)) throw console::RunTimeFailure(console::failure::kIllegalFunctionCall);
-  return storedFigure(std::floor(growth * benefit + 0.1));
+  return console::storedSingle(std::floor(growth * benefit + 0.1));
 }
 
 void enterTaxChoices(Console& console, TaxChoices& tax) {
@@ -141,9 +141,9 @@ Step changeInAssets(Console& console, ZovodaState& state) {
   const float changeYear = numberAfterLine(console, "    Year (Date) of Change in Assets: ");
 
   ZovodamentRecord& record = state.record;
-  const float n = storedFigure(double(changeYear) - record.zovodamentYear);
-  record.zovodamentAge = storedFigure(double(record.zovodamentAge) + n);
-  record.spouseAge = storedFigure(double(record.spouseAge) + n);
+  const float n = console::storedSingle(double(changeYear) - record.zovodamentYear);
+  record.zovodamentAge = console::storedSingle(double(record.zovodamentAge) + n);
+  record.spouseAge = console::storedSingle(double(record.spouseAge) + n);
   record.zovodamentYear = changeYear;
 
   // Closing the run puts these back when no data entry of this program run computed benefits.
@@ -152,8 +152,9 @@ Step changeInAssets(Console& console, ZovodaState& state) {
   if (state.strategy != PayoutStrategy::ConstantDollars &&
       state.strategy != PayoutStrategy::ConstantPayout) {
     // Before any run there is no last inflation factor: the current rate stands in for it.
-    const float f =
-        state.hasRun ? state.lastRun.f : storedFigure(1 + 0.01 * double(record.inflationPercent));
+    const float f = state.hasRun
+                        ? state.lastRun.f
+                        : console::storedSingle(1 + 0.01 * double(record.inflationPercent));
     record.ssMonthly = movedBenefit(record.ssMonthly, f, n);
     record.spouseSsMonthly = movedBenefit(record.spouseSsMonthly, f, n);
   }
