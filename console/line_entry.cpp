@@ -193,9 +193,9 @@ void waitForSpaceBar(Console& console, std::optional<ScreenPosition> at, std::st
 ConfirmResult confirmEntries(Console& console, const TypedConfirm& confirm) {
   Screen& screen = console.screen;
   for (int leadIn = confirm.leadIn;; leadIn = confirm.repeatLeadIn) {
-    for (int i = 0; i < leadIn; ++i) screen.endLine();
+    screen.endLines(leadIn);
     screen.printText(confirm.question, true);
-    for (int i = 0; i < confirm.linesBetween; ++i) screen.endLine();
+    screen.endLines(confirm.linesBetween);
     const std::string answer = inputText(console, confirm.prompt);
     if (answer.empty() || answer == "Y" || answer == "y") return ConfirmResult::Accept;
     if (answer == "N" || answer == "n") return ConfirmResult::Redo;

@@ -20,6 +20,14 @@ void OutputDevice::spaces(int n) {
   for (int i = 0; i < n % kWidth; ++i) putChar(' ');
 }
 
+void OutputDevice::endLines(int count) {
+  for (int i = 0; i < count; ++i) newLine();
+}
+
+void OutputDevice::printLines(std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) printText(line, true);
+}
+
 void OutputDevice::writeRaw(std::string_view text) {
   for (char c : text) putChar(c);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 namespace console {
@@ -19,6 +20,10 @@ class OutputDevice {
   // Negative counts print nothing; counts of 80 or more print the count modulo 80.
   void spaces(int n);
   void endLine() { newLine(); }
+  // `count` line ends: the rest of this line and count - 1 empty lines.
+  void endLines(int count);
+  // Each text on a line of its own.
+  void printLines(std::initializer_list<std::string_view> lines);
 
   // Writes characters one by one with the device's wrapping rule, without the fit check.
   void writeRaw(std::string_view text);

@@ -15,10 +15,6 @@ constexpr const char* kSpaceBar = "PRESS SPACE BAR TO CONTINUE";
 // The information pages print their prompt at the cursor, in the working colours.
 constexpr const char* kInformationSpaceBar = "        PRESS SPACE BAR TO CONTINUE";
 
-void printLines(Console& console, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) console.screen.printText(line, true);
-}
-
 struct MenuLine {
   std::string_view keys;
   std::string_view text;
@@ -83,24 +79,25 @@ Step showProgramDescription(Console& console) {
   console.screen.clear();
   console.screen.printLineAt(2, 25, "PROGRAM DESCRIPTION");
   console.screen.locate(4, 2);
-  printLines(console, {"TALLOWAY is a money management program for both",
-                       " pre- and post-zovodament planning.  It is 100% menu driven so that",
-                       " it is easy to use.  Just follow instructions on the screen to input",
-                       " information and generate results in the form of reports.  TALLOWAY",
-                       " has two parts, ORBEK and ZOVODA.  ORBEK allows you to",
-                       " investigate a wide range of inflation scenarios and investment",
-                       " strategies to help you plan for zovodament or financial independ-",
-                       " ence.  It covers net worth analysis and financial goal planning.",
-                       " Zovodament planning covers asset management and income planning",
-                       " during your zovodament years.  It handles resources such as pension,",
-                       " social security, IRA & Keogh, savings, stocks and real estate.",
-                       " Monthly payout as a function of time (for various inflation scen-",
-                       " arios) is calculated in real or constant dollars for a number of",
-                       " different payout strategies.  Social security and tax rates are",
-                       " built into the program (1993 tax laws) or can be specified.  The",
-                       " program automatically calculates your projected social security",
-                       " benefits, based on age and working spouse status.  The program",
-                       " has sample files to use until you become familiar with the program."});
+  console.screen.printLines(
+      {"TALLOWAY is a money management program for both",
+       " pre- and post-zovodament planning.  It is 100% menu driven so that",
+       " it is easy to use.  Just follow instructions on the screen to input",
+       " information and generate results in the form of reports.  TALLOWAY",
+       " has two parts, ORBEK and ZOVODA.  ORBEK allows you to",
+       " investigate a wide range of inflation scenarios and investment",
+       " strategies to help you plan for zovodament or financial independ-",
+       " ence.  It covers net worth analysis and financial goal planning.",
+       " Zovodament planning covers asset management and income planning",
+       " during your zovodament years.  It handles resources such as pension,",
+       " social security, IRA & Keogh, savings, stocks and real estate.",
+       " Monthly payout as a function of time (for various inflation scen-",
+       " arios) is calculated in real or constant dollars for a number of",
+       " different payout strategies.  Social security and tax rates are",
+       " built into the program (1993 tax laws) or can be specified.  The",
+       " program automatically calculates your projected social security",
+       " benefits, based on age and working spouse status.  The program",
+       " has sample files to use until you become familiar with the program."});
   console::waitForSpaceBar(console, console::ScreenPosition{22, 24}, kSpaceBar, true, kWorking);
   return Step::MainMenu;
 }
@@ -108,24 +105,25 @@ Step showProgramDescription(Console& console) {
 Step showProgramInformation(Console& console) {
   console.screen.clear();
   console.screen.printLineAt(2, 10, "PROGRAM INFORMATION");
-  printLines(console, {"", "", "  The programs on this diskette are independent and can be run",
-                       "  in any desired order.  Sample data files are available to test",
-                       "  out the various programs; these will be replaced later on by",
-                       "  your own personal files.", "",
-                       "  The programs you are now running, on ORBEK, deal with pre-zovoda-",
-                       "  ment planning.  Post-zovodament planning programs are found in",
-                       "  ZOVODA.  To access these, exit to DOS and type ZOVODA.", "", "", ""});
+  console.screen.printLines(
+      {"", "", "  The programs on this diskette are independent and can be run",
+       "  in any desired order.  Sample data files are available to test",
+       "  out the various programs; these will be replaced later on by",
+       "  your own personal files.", "",
+       "  The programs you are now running, on ORBEK, deal with pre-zovoda-",
+       "  ment planning.  Post-zovodament planning programs are found in",
+       "  ZOVODA.  To access these, exit to DOS and type ZOVODA.", "", "", ""});
   console::waitForSpaceBar(console, std::nullopt, kInformationSpaceBar, false, std::nullopt);
   console.screen.clear();
   console.screen.printLineAt(2, 8, "PROGRAM INFORMATION (Continued)");
-  printLines(console,
-             {"", "", "  Programs 1 and 2 are used to analyze your net worth -- now and in",
-              "  the future.  Programs 3 and 4 are concerned with asset building",
-              "  and are primarily for pre-zovodament studies.  Calling up ZOVODA",
-              "  leads (after recalling the personal zovodament file) to another",
-              "  menu with a collection of programs geared to asset management --",
-              "  primarily for your zovodament years.",
-              "  Do not use commas when entering numerical data.", "", ""});
+  console.screen.printLines({"", "",
+                             "  Programs 1 and 2 are used to analyze your net worth -- now and in",
+                             "  the future.  Programs 3 and 4 are concerned with asset building",
+                             "  and are primarily for pre-zovodament studies.  Calling up ZOVODA",
+                             "  leads (after recalling the personal zovodament file) to another",
+                             "  menu with a collection of programs geared to asset management --",
+                             "  primarily for your zovodament years.",
+                             "  Do not use commas when entering numerical data.", "", ""});
   console::waitForSpaceBar(console, std::nullopt, kInformationSpaceBar, false, std::nullopt);
   return Step::MainMenu;
 }

@@ -23,10 +23,6 @@ using console::YesNo;
 constexpr console::Color kWorking{7, 1};
 constexpr std::string_view kTitle = "FINANCIAL PLANNING FOR A GOAL";
 
-void emptyLines(OutputDevice& device, int count) {
-  for (int i = 0; i < count; ++i) device.endLine();
-}
-
 bool asksForRedo(Console& console, int leadIn, int repeatLeadIn, std::string_view indent) {
   const std::string question = std::string(indent) + "ARE THE ABOVE DATA CORRECT (Return/n)?";
   const std::string prompt = std::string(indent) + "PRESS RETURN KEY TO ACCEPT ";
@@ -42,14 +38,14 @@ void enterYearsAndFunds(Console& console, OrbekState& state) {
   screen.printLineAt(2, 10, "FINANCIAL PLANNING FOR A GOAL -- ");
   screen.endLine();
   screen.printText("          Increase Asset Base through Systematic Investment", true);
-  emptyLines(screen, 2);
+  screen.endLines(2);
   do {
     screen.endLine();
     state.currentYear = console::inputNumber(console, "      Current Year (Date) ");
     screen.endLine();
     plan.goalYear = console::inputNumber(console, "      Goal Year (Date) ");
     plan.yearsToGoal = float(double(plan.goalYear) - state.currentYear);
-    emptyLines(screen, 2);
+    screen.endLines(2);
     plan.currentInvestments = console::inputNumber(console, "      Funds Currently Invested in $ ");
     screen.endLine();
     plan.investmentGoal = console::inputNumber(console, "      Goal Investment Level in $ ");
@@ -96,7 +92,7 @@ void enterYearlyAmounts(Console& console, OrbekState& state) {
     plan.salaryIncreaseYear = state.currentYear;
     plan.inheritanceYear = state.currentYear;
     plan.obligationStartYear = state.currentYear;
-    emptyLines(screen, 2);
+    screen.endLines(2);
     screen.printText("      Do You Expect Any New Sources of Income in the Future", true);
     screen.printText("        Which You Can Invest?", true);
     enterNewSource(console,
@@ -135,12 +131,12 @@ void enterObligations(Console& console, OrbekState& state) {
         plan.obligationStartYear = state.currentYear;
       }
     }
-    emptyLines(screen, 2);
+    screen.endLines(2);
     screen.printText("      This Savings Plan invests the annual amounts chosen by you and", true);
     screen.printText("       invests all new income.  It withdraws funds from your investments",
                      true);
     screen.printText("       for the special obligations indicated.", true);
-    emptyLines(screen, 2);
+    screen.endLines(2);
   } while (asksForRedo(console, 1, 1, "       "));
 }
 
@@ -175,9 +171,9 @@ void showResult(Console& console, const GoalPlan& plan, const GoalOutcome& outco
   screen.printText(" = $");
   screen.printNumber(outcome.shownLevel, true);
   if (!outcome.reached) {
-    emptyLines(screen, 2);
+    screen.endLines(2);
     screen.printText("      You did NOT achieve your goal.", true);
-    emptyLines(screen, 2);
+    screen.endLines(2);
     screen.printText("      To achieve your goal, you must either", true);
     printAdvice(screen,
                 {"        invest  $", " each year, or",
@@ -244,7 +240,7 @@ void printSummaryLine(OutputDevice& device, const OrbekState& state, float shown
 void printInflationTable(OutputDevice& device, const OrbekState& state, float shownLevel,
                          const InflationTable& table) {
   const GoalPlan& plan = state.goalPlan;
-  emptyLines(device, 2);
+  device.endLines(2);
   device.printText("      Effect of Inflation Over");
   device.printNumber(plan.yearsToGoal);
   device.printText("-Year Period:", true);
@@ -254,7 +250,7 @@ void printInflationTable(OutputDevice& device, const OrbekState& state, float sh
   device.printText("Investments in");
   device.printNumber(state.currentYear);
   device.printText("Dollars", true);
-  emptyLines(device, 2);
+  device.endLines(2);
   device.printText("               Rate of            Value in", true);
   device.printText("               Inflation          ");
   device.printNumber(state.currentYear);
@@ -281,7 +277,7 @@ void printGoalSummary(Console& console, const OrbekState& state, float shownLeve
   OutputDevice& printer = console.printer;
   printer.spaces(18);
   printer.printText(kTitle, true);
-  emptyLines(printer, 2);
+  printer.endLines(2);
   for (int line : {2, 3, 5, 6, 7, 8}) {
     printSummaryLine(printer, state, shownLevel, line);
     printer.endLine();

@@ -86,10 +86,6 @@ void startPage(console::Screen& screen, bool first) {
   screen.setColor(7, 0);
 }
 
-void printBlankLines(console::Screen& screen, int count) {
-  for (int i = 0; i < count; ++i) screen.endLine();
-}
-
 }  // namespace
 
 Step chooseNetWorthFile(Console& console, OrbekState& state) {
@@ -114,20 +110,20 @@ Step startProjection(Console& console, OrbekState& state) {
   screen.locate(2, 5);
   screen.printText("Current Net Worth and 10-Year Projections", true);
   screen.printText("      Based on Assigned Growth Rates", true);
-  printBlankLines(screen, 2);
+  screen.endLines(2);
   state.currentYear = console::inputNumber(console, "      Current Year (Date) ");
-  printBlankLines(screen, 1);
+  screen.endLines(1);
   state.reportName = console::inputFreeText(console, "      Name: ");
-  printBlankLines(screen, 2);
+  screen.endLines(2);
   screen.printText("      Annual Growth Factors (G.F.) for Each Item", true);
   screen.printText("       in the Net Worth Inventory", true);
-  printBlankLines(screen, 2);
+  screen.endLines(2);
   screen.printText("       A  G.F. of 1.15   means a 15 % Annual Growth", true);
-  printBlankLines(screen, 1);
+  screen.endLines(1);
   screen.printText("       A  G.F. of 1.00   means No Growth", true);
-  printBlankLines(screen, 1);
+  screen.endLines(1);
   screen.printText("       A  G.F. of 0.95   means 5 % Depreciation per year", true);
-  printBlankLines(screen, 2);
+  screen.endLines(2);
   for (;;) {
     switch (console::askYesNo(console, "      Do you want to change the G.F.'s (y/n)? ")) {
       case console::YesNo::Yes:
@@ -135,7 +131,7 @@ Step startProjection(Console& console, OrbekState& state) {
       case console::YesNo::No:
         return Step::FinancialPosition;
       case console::YesNo::Other:
-        printBlankLines(screen, 2);
+        screen.endLines(2);
         break;
     }
   }
@@ -162,7 +158,7 @@ Step editGrowthFactors(Console& console, OrbekState& state) {
   }
   screen.setColor(2, 0);
   for (;;) {
-    printBlankLines(screen, 2);
+    screen.endLines(2);
     switch (console::askYesNo(console, "      Do you want to save the new G.F.'s (y/n)? ")) {
       case console::YesNo::Yes:
         saveGrowthFactors(console, state);

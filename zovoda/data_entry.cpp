@@ -40,9 +40,9 @@ void askPensionAdjustment(Console& console, ZovodamentRecord& record) {
   console.screen.endLine();
   console.screen.printText("    Your choices are:", true);
   console.screen.endLine();
-  printLines(console, {"     Keeps Pace with Inflation        (k)",
-                       "     Fixed Pension, No Adjustment     (f)",
-                       "     Intermediate                     (i)"});
+  console.screen.printLines({"     Keeps Pace with Inflation        (k)",
+                             "     Fixed Pension, No Adjustment     (f)",
+                             "     Intermediate                     (i)"});
   for (;;) {
     const std::string situation = textAfterLine(console, "     What is your Situation (k/f/i) ");
     if (isLetter(situation, 'k')) {
@@ -65,8 +65,8 @@ void askRealEstateGrowth(Console& console, ZovodamentRecord& record) {
   console.screen.endLine();
   console.screen.printText("   Real Estate Income:", true);
   console.screen.endLine();
-  printLines(console, {"    Keeps pace with inflation (Default value)  (k)",
-                       "    Grows faster than inflation                 (g)"});
+  console.screen.printLines({"    Keeps pace with inflation (Default value)  (k)",
+                             "    Grows faster than inflation                 (g)"});
   // Anything but g keeps the default.
   if (!isLetter(textAfterLine(console, "    What is your choice  (k/g) "), 'g')) {
     record.realEstateGrowth = kRealEstateKeepsPace;
@@ -115,8 +115,9 @@ Step enterInterestRates(Console& console, ZovodaState& state) {
   startPage(console, 2, 1);
   printReversed(console, "INTEREST ON IRA, SAVINGS & STOCKS");
   console.screen.endLine();
-  printLines(console, {"   Interest rate may be inflation-based (i) with rate = 5% + one-half",
-                       "     the inflation rate, -- or any other value (in %) from your input."});
+  console.screen.printLines(
+      {"   Interest rate may be inflation-based (i) with rate = 5% + one-half",
+       "     the inflation rate, -- or any other value (in %) from your input."});
   record.iraRate =
       askInterestRate(console, "   Interest Expected on IRA (i/%) ", record.inflationPercent);
   record.savingsRate =

@@ -13,10 +13,6 @@ void printReversed(console::Console& console, std::string_view text) {
   console.screen.setColor(7, 1);
 }
 
-void printLines(console::Console& console, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) console.screen.printText(line, true);
-}
-
 float numberAfterLine(console::Console& console, std::string_view prompt) {
   console.screen.endLine();
   return console::inputNumber(console, prompt);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +27,6 @@ inline constexpr float kChangeInAssetsPending = 9;
 void startPage(console::Console& console, int row, int column);
 // A heading in black on white, then the working colours again.
 void printReversed(console::Console& console, std::string_view text);
-void printLines(console::Console& console, std::initializer_list<std::string_view> lines);
 
 // Every question after a page's first, and every question asked again, stands after one empty
 // line.

@@ -1,7 +1,6 @@
 #include "zovoda/frame.hpp"
 
 #include <array>
-#include <initializer_list>
 
 #include "console/line_entry.hpp"
 #include "zovoda/record_file.hpp"
@@ -23,10 +22,6 @@ constexpr float kStartMaxBenefit = 1025;
 constexpr float kFirstEntry = 1;
 constexpr float kNewInputData = 9;
 constexpr float kChangeInAssetsPending = 9;
-
-void printLines(Console& console, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) console.screen.printText(line, true);
-}
 
 void printReversedAt(Console& console, int row, int column, std::string_view text) {
   console.screen.setColor(kReverse.foreground, kReverse.background);
@@ -88,11 +83,12 @@ Step showZovodaTitle(Console& console, ZovodaState& state) {
 Step showProgramPairNotice(Console& console, ZovodaState&) {
   console.screen.clear();
   console.screen.locate(3, 2);
-  printLines(console, {"TALLOWAY consists of two programs: ORBEK and ZOVODA.",
-                       "A program description of each of these programs and program inform-",
-                       "ation are found in the MENU of the ORBEK program.  To access this",
-                       "MENU, return to DOS and call up ORBEK (or orbek).  Otherwise, continue",
-                       "with the ZOVODA program."});
+  console.screen.printLines(
+      {"TALLOWAY consists of two programs: ORBEK and ZOVODA.",
+       "A program description of each of these programs and program inform-",
+       "ation are found in the MENU of the ORBEK program.  To access this",
+       "MENU, return to DOS and call up ORBEK (or orbek).  Otherwise, continue",
+       "with the ZOVODA program."});
   printReversedAt(console, 17, 28, "PRESS C TO CONTINUE");
   printReversedAt(console, 19, 28, "PRESS D TO RETURN TO DOS");
   for (;;) {
@@ -122,16 +118,16 @@ Step askForZovodamentFile(Console& console, ZovodaState& state) {
 Step zovodamentMenu(Console& console, ZovodaState& state) {
   console.screen.clear();
   console.screen.printLineAt(2, 20, "ZOVODAMENT PLANNER MENU");
-  printLines(console,
-             {"", "", "          1  Program Information", "", "          B  Basic Strategy",
-              "          R  Reduce Monthly Payout by Reinvesting",
-              "                 Interest and Dividends",
-              "          P  Constant  Payout at Pre-Assigned Value",
-              "          T  Basic Strategy -- Income After Taxes",
-              "          C  Basic Strategy (Constant Dollars)", "          A  Change in Assets",
-              "          I  Change in Inflation Rate", "          S  Change Time Span",
-              "          N  New Input Data", "          U  Update Social Security",
-              "          Q  Return to DOS"});
+  console.screen.printLines(
+      {"", "", "          1  Program Information", "", "          B  Basic Strategy",
+       "          R  Reduce Monthly Payout by Reinvesting",
+       "                 Interest and Dividends",
+       "          P  Constant  Payout at Pre-Assigned Value",
+       "          T  Basic Strategy -- Income After Taxes",
+       "          C  Basic Strategy (Constant Dollars)", "          A  Change in Assets",
+       "          I  Change in Inflation Rate", "          S  Change Time Span",
+       "          N  New Input Data", "          U  Update Social Security",
+       "          Q  Return to DOS"});
   printReversedAt(console, 23, 24, "MAKE SELECTION");
   for (;;) {
     if (const auto choice = zovodamentMenuChoice(console.keyboard.waitKey())) {
@@ -145,43 +141,43 @@ Step showZovodaProgramInformation(Console& console, ZovodaState&) {
   console.screen.clear();
   console.screen.printLineAt(2, 10, "  PROGRAM INFORMATION");
   // 24 lines from the heading on row 2: the last line ends scroll the heading off the screen.
-  printLines(console, {"",
-                       "",
-                       "  Run BASIC STRATEGY first.  This program conserves assets but",
-                       "  does not reinvest income from these assets.  Income from all",
-                       "  investments is paid out; HOWEVER, in the case of IRA income,",
-                       "  the program pays out equivalent income (where possible) from",
-                       "  savings and stock principal.  IRA income is actually reinvested",
-                       "  with no withdrawals until age 70 1/2 as long as there is a",
-                       "  principal amount left in the savings (or stock) balance.",
-                       "  IRA WITHDRAWAL:  This program handles IRA withdrawal (for both",
-                       "  you and your spouse) based on a combination of your and your",
-                       "  spouse's ages, but starting when YOU reach 70 and 1/2.  IRA",
-                       "  withdrawals are taxed and are deposited into the savings",
-                       "  balance.",
-                       "",
-                       "  BASIC STRATEGY -- INCOME AFTER TAXES is the same program as",
-                       "  BASIC STRATEGY except that income taxes are subtracted in",
-                       "  forming the total monthly payout.  Federal income taxes are",
-                       "  based on the 1993 tax laws (but keyed to inflation), or",
-                       "  on your specific input.",
-                       "",
-                       ""});
+  console.screen.printLines({"",
+                             "",
+                             "  Run BASIC STRATEGY first.  This program conserves assets but",
+                             "  does not reinvest income from these assets.  Income from all",
+                             "  investments is paid out; HOWEVER, in the case of IRA income,",
+                             "  the program pays out equivalent income (where possible) from",
+                             "  savings and stock principal.  IRA income is actually reinvested",
+                             "  with no withdrawals until age 70 1/2 as long as there is a",
+                             "  principal amount left in the savings (or stock) balance.",
+                             "  IRA WITHDRAWAL:  This program handles IRA withdrawal (for both",
+                             "  you and your spouse) based on a combination of your and your",
+                             "  spouse's ages, but starting when YOU reach 70 and 1/2.  IRA",
+                             "  withdrawals are taxed and are deposited into the savings",
+                             "  balance.",
+                             "",
+                             "  BASIC STRATEGY -- INCOME AFTER TAXES is the same program as",
+                             "  BASIC STRATEGY except that income taxes are subtracted in",
+                             "  forming the total monthly payout.  Federal income taxes are",
+                             "  based on the 1993 tax laws (but keyed to inflation), or",
+                             "  on your specific input.",
+                             "",
+                             ""});
   console::waitForSpaceBar(console, std::nullopt, "       PRESS SPACE BAR TO CONTINUE", false,
                            std::nullopt);
 
   console.screen.clear();
   console.screen.printLineAt(2, 8, "  PROGRAM INFORMATION (continued)");
-  printLines(console,
-             {"", "", "  REDUCE PAYOUT conserves assets even more.  It reinvests all",
-              "  interest and dividends.  BASIC STATEGY IN CONSTANT DOLLARS",
-              "  and the CONSTANT PAYOUT option allow you to examine the",
-              "  true purchasing power of your income under various inflation", "  scenarios.", "",
-              "  CHANGE IN ASSETS allows you to have a major restructuring of",
-              "  your assets at some time during the payout period.  Before ",
-              "  running this option, run BASIC STATEGY or one of the other",
-              "  programs for a time span of x years; then choose the CHANGE",
-              "  IN ASSETS option.", "", ""});
+  console.screen.printLines(
+      {"", "", "  REDUCE PAYOUT conserves assets even more.  It reinvests all",
+       "  interest and dividends.  BASIC STATEGY IN CONSTANT DOLLARS",
+       "  and the CONSTANT PAYOUT option allow you to examine the",
+       "  true purchasing power of your income under various inflation", "  scenarios.", "",
+       "  CHANGE IN ASSETS allows you to have a major restructuring of",
+       "  your assets at some time during the payout period.  Before ",
+       "  running this option, run BASIC STATEGY or one of the other",
+       "  programs for a time span of x years; then choose the CHANGE", "  IN ASSETS option.", "",
+       ""});
   console::waitForSpaceBar(console, std::nullopt, "        PRESS SPACE BAR TO CONTINUE", false,
                            std::nullopt);
   return Step::ZovodamentMenu;
@@ -190,8 +186,9 @@ Step showZovodaProgramInformation(Console& console, ZovodaState&) {
 Step showIncompleteFileWarning(Console& console, ZovodaState&) {
   console.screen.clear();
   console.screen.printLineAt(3, 10, "This data file is incomplete.");
-  printLines(console, {"          DO NOT RUN VARIOUS PROGRAM OPTIONS UNTIL FILE IS COMPLETED.", "",
-                       "          Use 'New Input Data' (N) "});
+  console.screen.printLines(
+      {"          DO NOT RUN VARIOUS PROGRAM OPTIONS UNTIL FILE IS COMPLETED.", "",
+       "          Use 'New Input Data' (N) "});
   console::waitForSpaceBar(console, console::ScreenPosition{20, 24}, kSpaceBar, true, kWarning);
   return Step::AskTimeSpan;
 }

@@ -80,14 +80,14 @@ void enterTaxChoices(Console& console, TaxChoices& tax) {
   console::Screen& screen = console.screen;
   screen.clear();
   screen.locate(3, 3);
-  printLines(console, {"Tax calculation includes income taxes only.  Tax rate will be",
-                       "    calculated from formula (IRS schedules based on fed. tax law",
-                       "    using standard deduction plus a 5% of income deduction, allowed",
-                       "    exemptions, and a 5% State & Local tax) -- or",
-                       "    directly from your input.  It is assumed that tax rates are",
-                       "    indexed to inflation.", "",
-                       "    Unless you have a very large State & Local tax. or very large",
-                       "    deductions, use formula for tax rate.", "", ""});
+  console.screen.printLines({"Tax calculation includes income taxes only.  Tax rate will be",
+                             "    calculated from formula (IRS schedules based on fed. tax law",
+                             "    using standard deduction plus a 5% of income deduction, allowed",
+                             "    exemptions, and a 5% State & Local tax) -- or",
+                             "    directly from your input.  It is assumed that tax rates are",
+                             "    indexed to inflation.", "",
+                             "    Unless you have a very large State & Local tax. or very large",
+                             "    deductions, use formula for tax rate.", "", ""});
   // A correction asks again on the next line of the same screen.
   do {
     askTaxRate(console, tax);
@@ -95,9 +95,9 @@ void enterTaxChoices(Console& console, TaxChoices& tax) {
 
   screen.clear();
   screen.endLine();
-  printLines(console, {"    Taxable income includes x % of pension, 50 % of social security",
-                       "    over base amount, IRA distributions, and all other non-taxfree",
-                       "    income.", "    Default value of  x  is 90 %."});
+  console.screen.printLines({"    Taxable income includes x % of pension, 50 % of social security",
+                             "    over base amount, IRA distributions, and all other non-taxfree",
+                             "    income.", "    Default value of  x  is 90 %."});
   do {
     askTaxableIncome(console, tax);
   } while (console::confirmEntries(console, kTaxConfirm) == ConfirmResult::Redo);
@@ -110,8 +110,8 @@ Step constantPayout(Console& console, ZovodaState& state) {
   console::Screen& screen = console.screen;
   screen.clear();
   screen.locate(3, 10);
-  printLines(console, {"Payout is in 'Constant Dollars' i.e., in a",
-                       "            constant block of purchasing power.", "", ""});
+  console.screen.printLines({"Payout is in 'Constant Dollars' i.e., in a",
+                             "            constant block of purchasing power.", "", ""});
   state.requiredPayout =
       console::inputNumber(console, "      What monthly payout do you require (before taxes) ");
   return Step::RunPayoutStudy;
@@ -129,12 +129,12 @@ Step changeInAssets(Console& console, ZovodaState& state) {
   state.strategyTitle = "Change in Assets Option";
   console.screen.clear();
   console.screen.endLine();
-  printLines(console, {"    If after  x  years you sell your house or some other",
-                       "    capital asset, your monthly income may change.  It is",
-                       "    assumed that you have just run BASIC STATEGY and/or",
-                       "    other programs for a span of  x  years.  The last year's",
-                       "    output will provide input for this scenario.  Your age(s)",
-                       "    and social security income will be automatically updated."});
+  console.screen.printLines({"    If after  x  years you sell your house or some other",
+                             "    capital asset, your monthly income may change.  It is",
+                             "    assumed that you have just run BASIC STATEGY and/or",
+                             "    other programs for a span of  x  years.  The last year's",
+                             "    output will provide input for this scenario.  Your age(s)",
+                             "    and social security income will be automatically updated."});
   if (!isLetter(textAfterLine(console, "    Do you want to run this option now (y/n) "), 'y')) {
     return Step::ZovodamentMenu;
   }

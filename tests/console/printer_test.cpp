@@ -49,6 +49,14 @@ TEST(Printer, ByteStreamOfLineEndsWrapAndFitCheck) {
        },
        std::string(80, ' ') + "\r\n  x"},
       {"a form feed line", [](Printer& p) { p.printText("\f", true); }, "\f\r\n"},
+      {"lines of their own, then line ends",
+       [](Printer& p) {
+         p.printText("x");
+         p.printLines({"a", "", "b"});
+         p.endLines(2);
+         p.endLines(0);
+       },
+       "xa\r\n\r\nb\r\n\r\n\r\n"},
   };
   for (const Case& c : cases) {
     test_support::MemorySink sink;
