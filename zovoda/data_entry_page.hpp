@@ -16,13 +16,6 @@ inline constexpr const char* kCorrectIndented = "      Are above data correct (R
 inline constexpr const char* kAcceptLowerKey = "       Press Return key to accept.";
 inline constexpr const char* kAccept = "       Press Return Key to accept.";
 
-inline constexpr float kFirstEntry = 1;
-inline constexpr float kInflationChange = 4;
-inline constexpr float kSocialSecurityUpdate = 5;
-inline constexpr float kNewInputData = 9;
-inline constexpr float kOrdinaryData = 1;
-inline constexpr float kChangeInAssetsPending = 9;
-
 // Clears the screen and places the cursor where the page begins.
 void startPage(console::Console& console, int row, int column);
 // A heading in black on white, then the working colours again.

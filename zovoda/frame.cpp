@@ -19,9 +19,6 @@ constexpr const char* kSpaceBar = "PRESS SPACE BAR TO CONTINUE";
 
 constexpr float kStartNormalizationYear = 1993;
 constexpr float kStartMaxBenefit = 1025;
-constexpr float kFirstEntry = 1;
-constexpr float kNewInputData = 9;
-constexpr float kChangeInAssetsPending = 9;
 
 void printReversedAt(Console& console, int row, int column, std::string_view text) {
   console.screen.setColor(kReverse.foreground, kReverse.background);

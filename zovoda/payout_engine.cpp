@@ -48,7 +48,7 @@ PayoutRun firstYear(const ZovodaState& state, PayoutSink& sink) {
   run.K = record.stocksBalance;
   yearlyInterest(run, record);
 
-  const bool changeYear = record.dataState == 9;
+  const bool changeYear = record.dataState == kChangeInAssetsPending;
   if (state.strategy == PayoutStrategy::ReducePayout) {
     reinvestIncome(run);
     if (changeYear) firstYearAdjustmentAfterReinvesting(run, changeYearDivisor(state));

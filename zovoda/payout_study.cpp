@@ -40,8 +40,8 @@ Step runPayoutStudy(console::Console& console, ZovodaState& state) {
     PayoutReport onPaper(console, state, true);
     runPayoutStudy(state, onPaper);
   }
-  if (state.record.dataState == 9) closeChangeInAssets(state);
-  state.record.dataState = 1;
+  if (state.record.dataState == kChangeInAssetsPending) closeChangeInAssets(state);
+  state.record.dataState = kOrdinaryData;
   state.lastRun = last;
   state.hasRun = true;
   return Step::ZovodamentMenu;

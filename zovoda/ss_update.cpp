@@ -7,7 +7,7 @@ namespace zovoda {
 
 Step updateSocialSecurity(console::Console& console, ZovodaState& state) {
   console::Screen& screen = console.screen;
-  state.entryMode = entry::kSocialSecurityUpdate;
+  state.entryMode = kSocialSecurityUpdate;
   screen.clear();
   screen.endLine();
   console.screen.printLines({"  In this program monthly social security benefits at age 65 for",

@@ -37,6 +37,14 @@ struct ZovodamentRecord {
   float spouseSsEnteredMonthly = 0;   // 25
 };
 
+// The codes of `dataState` and of `entryMode`.
+inline constexpr float kOrdinaryData = 1;
+inline constexpr float kChangeInAssetsPending = 9;
+inline constexpr float kFirstEntry = 1;
+inline constexpr float kInflationChange = 4;
+inline constexpr float kSocialSecurityUpdate = 5;
+inline constexpr float kNewInputData = 9;
+
 inline constexpr int kZovodamentSlots = 31;
 using ZovodamentSlots = std::array<float, kZovodamentSlots>;
 
