@@ -25,7 +25,7 @@ float startAge(float startCode) {
 // with a form feed.
 void printDataPage(OutputDevice& device, const ZovodaState& state, bool printed) {
   const ZovodamentRecord& record = state.record;
-  const bool married = record.maritalStatus != 1;
+  const bool married = isMarried(record);
   const auto gap = [&device, printed] {
     if (printed) device.endLine();
   };

@@ -97,7 +97,7 @@ GrowthFactors growthFactors(const ZovodamentRecord& record, PayoutStrategy strat
 }
 
 float lifeExpectancyDivisor(const ZovodamentRecord& record) {
-  if (record.maritalStatus == 1) return 13;
+  if (!isMarried(record)) return 13;
   return console::storedSingle((double(record.zovodamentAge) - record.spouseAge) * 0.422 + 18.3);
 }
 

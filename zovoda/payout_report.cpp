@@ -53,7 +53,7 @@ void printPayoutHeader(OutputDevice& device, const ZovodaState& state) {
   device.printNumber(record.zovodamentYear);
   device.printText("=");
   device.printNumber(record.zovodamentAge, true);
-  if (record.maritalStatus != 1) {
+  if (isMarried(record)) {
     device.spaces(4);
     device.printText("Spouse's Age =");
     device.printNumber(record.spouseAge, true);

@@ -41,7 +41,7 @@ void roundBenefits(ZovodaState& state) {
 float yearlyBenefit(const ZovodamentRecord& record, int k, float A, float B, float f,
                     bool ownStartTest) {
   const bool ownStarted = !ownStartTest || A >= 60 + record.ssStartCode;
-  const bool spouseCounts = record.maritalStatus != 1 && B >= 60 + record.spouseSsStartCode;
+  const bool spouseCounts = isMarried(record) && B >= 60 + record.spouseSsStartCode;
   if (k == 0) {
     return console::storedSingle(double(ownStarted ? record.ssMonthly : 0.0f) +
                                  double(spouseCounts ? record.spouseSsMonthly : 0.0f));

@@ -37,6 +37,11 @@ struct ZovodamentRecord {
   float spouseSsEnteredMonthly = 0;   // 25
 };
 
+// Married is any marital status other than 1 (single) wherever the program tests it.
+inline bool isMarried(const ZovodamentRecord& record) {
+  return record.maritalStatus != 1;
+}
+
 // The codes of `dataState` and of `entryMode`.
 inline constexpr float kOrdinaryData = 1;
 inline constexpr float kChangeInAssetsPending = 9;
