@@ -43,7 +43,6 @@ Step runPayoutStudy(console::Console& console, ZovodaState& state) {
   if (state.record.dataState == kChangeInAssetsPending) closeChangeInAssets(state);
   state.record.dataState = kOrdinaryData;
   state.lastRun = last;
-  state.hasRun = true;
   return Step::ZovodamentMenu;
 }
 

@@ -152,8 +152,8 @@ Step changeInAssets(Console& console, ZovodaState& state) {
   if (state.strategy != PayoutStrategy::ConstantDollars &&
       state.strategy != PayoutStrategy::ConstantPayout) {
     // Before any run there is no last inflation factor: the current rate stands in for it.
-    const float f = state.hasRun
-                        ? state.lastRun.f
+    const float f = state.lastRun
+                        ? state.lastRun->f
                         : console::storedSingle(1 + 0.01 * double(record.inflationPercent));
     record.ssMonthly = movedBenefit(record.ssMonthly, f, n);
     record.spouseSsMonthly = movedBenefit(record.spouseSsMonthly, f, n);

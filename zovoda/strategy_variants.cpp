@@ -118,7 +118,7 @@ void constantPayoutAdjust(PayoutRun& run, float requiredPayout, PayoutSink& sink
 }
 
 float changeYearDivisor(const ZovodaState& state) {
-  return state.hasRun ? state.lastRun.L : lifeExpectancyDivisor(state.record);
+  return state.lastRun ? state.lastRun->L : lifeExpectancyDivisor(state.record);
 }
 
 void firstYearAdjustment(PayoutRun& run, const ZovodamentRecord& record, float L) {

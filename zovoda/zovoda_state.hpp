@@ -96,9 +96,9 @@ struct ZovodaState {
   float requiredPayout = 0;
   TaxChoices tax;
 
-  // The most recent run's last values; a change in assets starts from them.
-  PayoutRun lastRun;
-  bool hasRun = false;
+  // The most recent run's last values, none before the first run; a change in assets starts
+  // from them.
+  std::optional<PayoutRun> lastRun;
 
   // Whether ssComputed and spouseSsComputed were set by a data entry in this program run; when
   // not, closing a change in assets restores the benefits as they were before it moved them.

@@ -241,8 +241,8 @@ ZovodaState afterBasicRun() {
   state.strategyTitle = "Basic Strategy";
   state.strategySubtitle = "Income:  Results below are Monthly Amounts";
   state.strategyNote = " ";
-  state.lastRun.f = 1.04f;
-  state.hasRun = true;
+  state.lastRun = zovoda::PayoutRun{};
+  state.lastRun->f = 1.04f;
   return state;
 }
 
@@ -280,7 +280,7 @@ TEST(ChangeInAssets, MovesYearAgesAndBenefitsToTheYearOfChange) {
     ConsoleAfterMenu e("y\r2003\r");
     ZovodaState state = afterBasicRun();
     state.strategy = c.strategy;
-    state.hasRun = c.hasRun;
+    if (!c.hasRun) state.lastRun.reset();
     EXPECT_EQ(changeInAssets(e.console, state), Step::EnterIncomeAndPrincipal) << c.name;
     const ZovodamentRecord& record = state.record;
     EXPECT_EQ(record.zovodamentYear, 2003.0f) << c.name;

@@ -210,8 +210,8 @@ TEST(StrategyVariants, ChangeYearDivisorIsTheLastRunsOrTheCurrentDatas) {
   ZovodaState state;
   state.record = single65();
   EXPECT_EQ(zovoda::changeYearDivisor(state), 13);
-  state.hasRun = true;
-  state.lastRun.L = 18.3f;
+  state.lastRun = zovoda::PayoutRun{};
+  state.lastRun->L = 18.3f;
   EXPECT_EQ(zovoda::changeYearDivisor(state), 18.3f);
 }
 
@@ -254,11 +254,11 @@ TEST(StrategyVariants, TheRunOfAChangeInAssetsClosesItAndKeepsItsLastValues) {
   EXPECT_EQ(state.record.dataState, 1);
   EXPECT_EQ(state.record.ssMonthly, 1100);
   EXPECT_EQ(state.record.zovodamentYear, 1995);
-  EXPECT_TRUE(state.hasRun);
-  EXPECT_EQ(state.lastRun.y, 2025);
-  EXPECT_EQ(state.lastRun.A, 95);
-  EXPECT_EQ(state.lastRun.L, 13);
-  EXPECT_EQ(state.lastRun.f, 1);
+  ASSERT_TRUE(state.lastRun);
+  EXPECT_EQ(state.lastRun->y, 2025);
+  EXPECT_EQ(state.lastRun->A, 95);
+  EXPECT_EQ(state.lastRun->L, 13);
+  EXPECT_EQ(state.lastRun->f, 1);
   EXPECT_TRUE(fake.sink.bytes.empty());
 }
 
