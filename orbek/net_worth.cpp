@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/line_entry.hpp"
+#include "console/number_text.hpp"
 #include "orbek/net_worth_file.hpp"
 
 namespace orbek {
@@ -88,9 +89,11 @@ console::ConfirmResult enterScreen(Console& console, const EntryScreen& entry,
   return console::confirmEntries(console, kConfirm);
 }
 
+// A sum beyond single precision ends the entry with "Overflow" at the addition that forms it.
 float runningSum(const NetWorthInventory& inventory, int first, int last) {
   float sum = 0;
-  for (int k = first; k <= last; ++k) sum = float(double(inventory[k]) + double(sum));
+  for (int k = first; k <= last; ++k)
+    sum = console::storedSingle(double(inventory[k]) + double(sum));
   return sum;
 }
 

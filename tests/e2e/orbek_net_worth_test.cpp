@@ -191,6 +191,24 @@ TEST(OrbekNetWorth, FailingSaveEndsWithTheReportAndLeavesNoTemporaryFile) {
   EXPECT_EQ(folder.names(), std::set<std::string>{"ONE"});
 }
 
+TEST(OrbekNetWorth, TotalBeyondSinglePrecisionEndsTheEntryWithOverflow) {
+  struct Case {
+    const char* name;
+    std::size_t first;  // the item (from 0, in entry order) of the first of two large amounts
+    const char* amount;
+  } const cases[] = {{"assets", 0, "3e38"}, {"liabilities", 24, "-3e38"}};
+  for (const Case& test : cases) {
+    ScratchFolder folder;
+    std::vector<std::string> amounts(36, "");
+    amounts[test.first] = amounts[test.first + 1] = test.amount;
+    const e2e::Run run = runProgram(kOrbek, folder, kStartEntry + typedScreens(amounts) + "n\r");
+    EXPECT_EQ(run.status, 1) << test.name;
+    EXPECT_NE(run.dump.find("Overflow in enterNetWorth"), std::string::npos) << test.name << "\n"
+                                                                             << run.dump;
+    EXPECT_EQ(run.dump.find("THIS WILL REPLACE"), std::string::npos) << test.name;
+  }
+}
+
 TEST(OrbekNetWorth, ScreensOfTheRoadStandAtTheirRowsInTheirColours) {
   struct Mark {
     int row, column;
