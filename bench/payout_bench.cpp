@@ -6,7 +6,7 @@
 #include "console/console.hpp"
 #include "console/printer.hpp"
 #include "console/screen.hpp"
-#include "zovoda/payout_engine.hpp"
+#include "zovoda/payout_math.hpp"
 #include "zovoda/payout_report.hpp"
 #include "zovoda/zovoda_state.hpp"
 
@@ -84,7 +84,7 @@ ZovodaState householdOver100Years(PayoutStrategy strategy) {
 void engineAlone(benchmark::State& bench, PayoutStrategy strategy) {
   const ZovodaState state = householdOver100Years(strategy);
   CountingSink sink;
-  for (auto _ : bench) benchmark::DoNotOptimize(zovoda::runPayoutStudy(state, sink));
+  for (auto _ : bench) benchmark::DoNotOptimize(zovoda::simulatePayout(state, sink));
   bench.SetItemsProcessed(sink.rows);
 }
 
@@ -98,7 +98,7 @@ void onScreen(benchmark::State& bench, PayoutStrategy strategy) {
   long rows = 0;
   for (auto _ : bench) {
     zovoda::PayoutReport report(console, state, false);
-    benchmark::DoNotOptimize(zovoda::runPayoutStudy(state, report));
+    benchmark::DoNotOptimize(zovoda::simulatePayout(state, report));
     benchmark::DoNotOptimize(screen.revision());
     rows += 101;
   }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "orbek/rate_fit.hpp"
+#include "orbek/rate_fit_math.hpp"
 
 namespace orbek {
 

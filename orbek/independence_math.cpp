@@ -4,7 +4,7 @@
 
 #include "console/number_text.hpp"
 #include "console/run_time_failure.hpp"
-#include "orbek/rate_fit.hpp"
+#include "orbek/rate_fit_math.hpp"
 
 namespace orbek {
 

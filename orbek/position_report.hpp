@@ -4,7 +4,7 @@
 
 #include "console/console.hpp"
 #include "orbek/orbek_state.hpp"
-#include "orbek/projection.hpp"
+#include "orbek/projection_math.hpp"
 #include "orbek/step.hpp"
 
 namespace orbek {

@@ -6,7 +6,6 @@
 #include "zovoda/data_entry_page.hpp"
 #include "zovoda/record_file.hpp"
 
-// The income and principal page, the interest page, the other-data page and the save question.
 namespace zovoda {
 
 namespace {
@@ -161,7 +160,8 @@ Step offerToSave(Console& console, ZovodaState& state) {
     const std::string answer =
         textAfterLine(console, "    Do you want to save these Zovodament Data on disk (y/n) ");
     if (isLetter(answer, 'y')) {
-      writeZovodamentFile(console, state);
+      console.screen.printLineAt(12, 5, "SAVING THE FILE");
+      writeZovodamentFile(state);
       return Step::ShowZovodamentData;
     }
     if (isLetter(answer, 'n')) return Step::ShowZovodamentData;

@@ -7,10 +7,10 @@
 #include "zovoda/step.hpp"
 #include "zovoda/zovoda_state.hpp"
 
+// The later pages of a data entry (income and principal, interest, other data) and the save
+// question.
 namespace zovoda {
 
-Step enterZovodamentBasics(console::Console& console, ZovodaState& state);
-Step enterSpouseSocialSecurity(console::Console& console, ZovodaState& state);
 Step enterIncomeAndPrincipal(console::Console& console, ZovodaState& state);
 Step enterInterestRates(console::Console& console, ZovodaState& state);
 Step enterOtherInputData(console::Console& console, ZovodaState& state);

@@ -1,12 +1,11 @@
+#include "zovoda/data_entry_basics.hpp"
+
 #include <limits>
 
 #include "console/line_entry.hpp"
-#include "zovoda/data_entry.hpp"
 #include "zovoda/data_entry_page.hpp"
-#include "zovoda/social_security.hpp"
+#include "zovoda/social_security_math.hpp"
 
-// The first page (zovodament year, ages, inflation, your social security), the spouse page and
-// what follows them.
 namespace zovoda {
 
 namespace {

@@ -4,11 +4,12 @@
 
 #include "console/step_table.hpp"
 #include "zovoda/data_entry.hpp"
+#include "zovoda/data_entry_basics.hpp"
 #include "zovoda/data_report.hpp"
 #include "zovoda/frame.hpp"
 #include "zovoda/payout_study.hpp"
 #include "zovoda/ss_update.hpp"
-#include "zovoda/strategy_dialogs.hpp"
+#include "zovoda/strategy_entries.hpp"
 
 namespace zovoda {
 

@@ -59,8 +59,7 @@ void readZovodamentFile(ZovodaState& state) {
   state.record = recordFromSlots(state.slots);
 }
 
-void writeZovodamentFile(console::Console& console, ZovodaState& state) {
-  console.screen.printLineAt(12, 5, "SAVING THE FILE");
+void writeZovodamentFile(ZovodaState& state) {
   recordToSlots(state.record, state.slots);
   console::writeValueFile(kZovodamentFileName, state.slots);
 }

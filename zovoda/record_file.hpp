@@ -1,6 +1,5 @@
 #pragma once
 
-#include "console/console.hpp"
 #include "zovoda/zovoda_state.hpp"
 
 namespace zovoda {
@@ -15,7 +14,7 @@ ZovodamentRecord recordFromSlots(const ZovodamentSlots& slots);
 // Throws RunTimeFailure for a missing, unreadable or short file.
 void readZovodamentFile(ZovodaState& state);
 
-// Shows "SAVING THE FILE" and replaces "RP" by the record (atomically).
-void writeZovodamentFile(console::Console& console, ZovodaState& state);
+// Replaces "RP" by the record and the unused slots as read (atomically).
+void writeZovodamentFile(ZovodaState& state);
 
 }  // namespace zovoda

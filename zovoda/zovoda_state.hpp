@@ -63,6 +63,11 @@ enum class PayoutStrategy {
   AfterTaxes = 6,
 };
 
+// The strategies whose figures are in the purchasing power of the first year.
+inline bool inConstantDollars(PayoutStrategy strategy) {
+  return strategy == PayoutStrategy::ConstantDollars || strategy == PayoutStrategy::ConstantPayout;
+}
+
 // The answers of the tax dialog, asked again at every after-tax run.
 struct TaxChoices {
   float taxChoice = 0;  // 1 formula, 2 a typed average rate

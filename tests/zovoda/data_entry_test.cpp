@@ -8,6 +8,7 @@
 #include "tests/support/failure_of.hpp"
 #include "tests/support/fake_console.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "zovoda/data_entry_basics.hpp"
 #include "zovoda/ss_update.hpp"
 
 namespace zovoda {
@@ -496,6 +497,7 @@ TEST(SaveQuestion, Answers) {
     EXPECT_EQ(e.textAt(7), "  If you save this file it will replace current file on disk")
         << c.name;
     EXPECT_EQ(e.textAt(9, 1, kSaveQuestion), kSaveQuestion) << c.name;
+    EXPECT_EQ(e.textAt(12), c.saved ? "    SAVING THE FILE" : "") << c.name;
   }
 }
 

@@ -6,18 +6,14 @@
 #include <vector>
 
 #include "tests/support/failure_of.hpp"
-#include "tests/support/fake_console.hpp"
 #include "tests/support/file_lines.hpp"
-#include "tests/support/padded_row.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 namespace {
 
 using test_support::failureOf;
-using test_support::FakeConsole;
 using test_support::fileLines;
 using test_support::InScratchFolder;
-using test_support::padded;
 using zovoda::ZovodamentRecord;
 using zovoda::ZovodaState;
 
@@ -73,12 +69,10 @@ ZovodaState readFrom(const InScratchFolder& folder, const std::vector<std::strin
 
 TEST(WriteZovodamentFile, ZeroTheFieldsInSlotOrderAndFiveZeros) {
   InScratchFolder folder;
-  FakeConsole c;
   ZovodaState state;
   for (const Slot& slot : kSlots) state.record.*slot.field = slot.value;
-  zovoda::writeZovodamentFile(c.console, state);
+  zovoda::writeZovodamentFile(state);
   EXPECT_EQ(folder.read("RP"), fileLines(writtenLines()));
-  EXPECT_EQ(c.screen.rowText(12), padded("    SAVING THE FILE"));
   EXPECT_EQ(folder.names(), (std::set<std::string>{"RP"}));
 }
 
@@ -98,14 +92,13 @@ TEST(ReadZovodamentFile, ReadThenWrittenGivesTheSameValuesAndKeepsTheUnusedSlots
   lines[28] = "1E+20";
   lines[29] = "0";
   lines[30] = "99";
-  FakeConsole c;
   ZovodaState state = readFrom(folder, lines);
-  zovoda::writeZovodamentFile(c.console, state);
+  zovoda::writeZovodamentFile(state);
   EXPECT_EQ(folder.read("RP"), fileLines(lines));
 
   // An edit between the two changes its own line only.
   state.record.iraBalance = 250000;
-  zovoda::writeZovodamentFile(c.console, state);
+  zovoda::writeZovodamentFile(state);
   lines[13] = "250000";
   EXPECT_EQ(folder.read("RP"), fileLines(lines));
 }

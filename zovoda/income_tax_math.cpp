@@ -1,4 +1,4 @@
-#include "zovoda/income_tax.hpp"
+#include "zovoda/income_tax_math.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,21 +1,17 @@
-#include "zovoda/payout_engine.hpp"
+#include "zovoda/payout_math.hpp"
 
 #include <climits>
 #include <cmath>
 
 #include "console/number_text.hpp"
 #include "console/run_time_failure.hpp"
-#include "zovoda/income_tax.hpp"
-#include "zovoda/social_security.hpp"
-#include "zovoda/strategy_variants.hpp"
+#include "zovoda/income_tax_math.hpp"
+#include "zovoda/social_security_math.hpp"
+#include "zovoda/strategy_math.hpp"
 
 namespace zovoda {
 
 namespace {
-
-bool constantDollars(PayoutStrategy strategy) {
-  return strategy == PayoutStrategy::ConstantDollars || strategy == PayoutStrategy::ConstantPayout;
-}
 
 // Steps shared by every year once the interest figures are set: tax, total, constant payout and
 // the row.
@@ -74,7 +70,7 @@ float floorFigure(double value) {
 GrowthFactors growthFactors(const ZovodamentRecord& record, PayoutStrategy strategy) {
   const double inflation = 1 + 0.01 * double(record.inflationPercent);
   GrowthFactors growth;
-  if (constantDollars(strategy)) {
+  if (inConstantDollars(strategy)) {
     if (inflation == 0) throw console::RunTimeFailure(console::failure::kDivisionByZero);
     growth.d = console::storedSingle(1 / inflation);
     growth.f = 1;
@@ -182,7 +178,7 @@ void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, Pa
   }
 }
 
-PayoutRun runPayoutStudy(const ZovodaState& state, PayoutSink& sink) {
+PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink) {
   sink.header();
   PayoutRun run = firstYear(state, sink);
 

@@ -1,14 +1,12 @@
-#include "zovoda/strategy_dialogs.hpp"
+#include "zovoda/strategy_entries.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "console/line_entry.hpp"
 #include "console/number_text.hpp"
 #include "console/run_time_failure.hpp"
 #include "zovoda/data_entry_page.hpp"
-#include "zovoda/payout_engine.hpp"
-#include "zovoda/payout_study.hpp"
+#include "zovoda/strategy_math.hpp"
 
 namespace zovoda {
 
@@ -21,6 +19,9 @@ using namespace entry;
 constexpr float kFormula = 1;
 constexpr float kAverageRate = 2;
 constexpr float kDefaultPensionTaxShare = 0.9f;
+
+// The subtitle of the strategies whose figures are plain monthly amounts.
+constexpr std::string_view kMonthlyAmounts = "Income:  Results below are Monthly Amounts";
 
 const console::TypedConfirm kTaxConfirm{kCorrectIndented, "      Press Return Key to accept.", 1, 1,
                                         1};
@@ -58,6 +59,15 @@ void askTaxableIncome(Console& console, TaxChoices& tax) {
   }
 }
 
+// What every strategy entry does first: its code and the three heading texts of its table.
+void setStrategy(ZovodaState& state, PayoutStrategy code, std::string_view title,
+                 std::string_view subtitle, std::string_view note) {
+  state.strategy = code;
+  state.strategyTitle = title;
+  state.strategySubtitle = subtitle;
+  state.strategyNote = note;
+}
+
 }  // namespace
 
 float pensionTaxShare(std::string_view answer) {
@@ -67,13 +77,6 @@ float pensionTaxShare(std::string_view answer) {
   const console::NumberScan scan = console::scanNumber(answer.substr(start));
   if (!scan.found) return 0;
   return float(double(console::storedSingle(scan.value)) / 100);
-}
-
-float movedBenefit(float benefit, float f, float n) {
-  // A negative factor has no power for a year count with a fraction.
-  const double growth = std::pow(double(f), double(n));
-  if (std::isnan(growth)) throw console::RunTimeFailure(console::failure::kIllegalFunctionCall);
-  return console::storedSingle(std::floor(growth * benefit + 0.1));
 }
 
 void enterTaxChoices(Console& console, TaxChoices& tax) {
@@ -101,6 +104,24 @@ void enterTaxChoices(Console& console, TaxChoices& tax) {
   do {
     askTaxableIncome(console, tax);
   } while (console::confirmEntries(console, kTaxConfirm) == ConfirmResult::Redo);
+}
+
+Step basicStrategy(Console&, ZovodaState& state) {
+  setStrategy(state, PayoutStrategy::Basic, "Basic Strategy", kMonthlyAmounts, " ");
+  return Step::RunPayoutStudy;
+}
+
+Step reducePayout(Console&, ZovodaState& state) {
+  setStrategy(state, PayoutStrategy::ReducePayout, "Reduce Payout by Reinvesting", kMonthlyAmounts,
+              " ");
+  return Step::RunPayoutStudy;
+}
+
+Step constantDollars(Console&, ZovodaState& state) {
+  setStrategy(state, PayoutStrategy::ConstantDollars, "Basic Strategy (in Constant Dollars)",
+              "Income:  Results below are Monthly Amounts in Purchasing Power",
+              "Renormalized to First Year of the Printout");
+  return Step::RunPayoutStudy;
 }
 
 Step constantPayout(Console& console, ZovodaState& state) {
@@ -138,28 +159,7 @@ Step changeInAssets(Console& console, ZovodaState& state) {
   if (!isLetter(textAfterLine(console, "    Do you want to run this option now (y/n) "), 'y')) {
     return Step::ZovodamentMenu;
   }
-  const float changeYear = numberAfterLine(console, "    Year (Date) of Change in Assets: ");
-
-  ZovodamentRecord& record = state.record;
-  const float n = console::storedSingle(double(changeYear) - record.zovodamentYear);
-  record.zovodamentAge = console::storedSingle(double(record.zovodamentAge) + n);
-  record.spouseAge = console::storedSingle(double(record.spouseAge) + n);
-  record.zovodamentYear = changeYear;
-
-  // Closing the run puts these back when no data entry of this program run computed benefits.
-  state.ssMonthlyBeforeChange = record.ssMonthly;
-  state.spouseSsMonthlyBeforeChange = record.spouseSsMonthly;
-  if (state.strategy != PayoutStrategy::ConstantDollars &&
-      state.strategy != PayoutStrategy::ConstantPayout) {
-    // Before any run there is no last inflation factor: the current rate stands in for it.
-    const float f = state.lastRun
-                        ? state.lastRun->f
-                        : console::storedSingle(1 + 0.01 * double(record.inflationPercent));
-    record.ssMonthly = movedBenefit(record.ssMonthly, f, n);
-    record.spouseSsMonthly = movedBenefit(record.spouseSsMonthly, f, n);
-  }
-
-  record.dataState = kChangeInAssetsPending;
+  openChangeInAssets(state, numberAfterLine(console, "    Year (Date) of Change in Assets: "));
   state.entryMode = kNewInputData;
   return Step::EnterIncomeAndPrincipal;
 }

@@ -1,4 +1,4 @@
-#include "zovoda/payout_engine.hpp"
+#include "zovoda/payout_math.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ struct Study {
 
 Study study(const ZovodaState& state) {
   Study result;
-  result.last = zovoda::runPayoutStudy(state, result.recorder);
+  result.last = zovoda::simulatePayout(state, result.recorder);
   result.rows = result.recorder.rows();
   return result;
 }
@@ -357,13 +357,13 @@ TEST(PayoutEngine, AbsurdFiguresEndWithOverflowOrDivisionByZero) {
   for (const Case& test : cases) {
     const ZovodaState state = stateOf(test.record, 10, test.strategy);
     PayoutRecorder recorder;
-    EXPECT_EQ(failureOf([&] { zovoda::runPayoutStudy(state, recorder); }), test.message)
+    EXPECT_EQ(failureOf([&] { zovoda::simulatePayout(state, recorder); }), test.message)
         << test.what;
   }
   // The same inflation of -100 % under the basic strategy is a plain f of 0.
   PayoutRecorder recorder;
   const ZovodaState basic = stateOf(noDollar, 10);
-  EXPECT_EQ(failureOf([&] { zovoda::runPayoutStudy(basic, recorder); }), "");
+  EXPECT_EQ(failureOf([&] { zovoda::simulatePayout(basic, recorder); }), "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "zovoda/strategy_variants.hpp"
+#include "zovoda/strategy_math.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "tests/support/fake_console.hpp"
 #include "tests/zovoda/payout_testing.hpp"
-#include "zovoda/payout_engine.hpp"
+#include "zovoda/payout_math.hpp"
 #include "zovoda/payout_study.hpp"
 
 namespace {
@@ -34,7 +34,7 @@ TEST(StrategyVariants, ReducePayoutShowsNoInterestAndReinvestsAllOfIt) {
     state.timeSpan = 30;
     state.strategy = PayoutStrategy::ReducePayout;
     PayoutRecorder recorder;
-    zovoda::runPayoutStudy(state, recorder);
+    zovoda::simulatePayout(state, recorder);
     for (const PayoutRun& row : recorder.rows()) {
       EXPECT_EQ(row.Ms + row.Mi + row.Mk, 0) << row.y;
       EXPECT_EQ(row.T, row.P + row.SS + row.R + row.O) << row.y;
@@ -46,7 +46,7 @@ TEST(StrategyVariants, ReducePayoutShowsNoInterestAndReinvestsAllOfIt) {
   state.record = single65();
   state.strategy = PayoutStrategy::ReducePayout;
   PayoutRecorder recorder;
-  const PayoutRun last = zovoda::runPayoutStudy(state, recorder);
+  const PayoutRun last = zovoda::simulatePayout(state, recorder);
   EXPECT_EQ(last.S, 31500);
   EXPECT_EQ(last.K, 20600);
   EXPECT_EQ(last.I, 42600);
@@ -142,7 +142,7 @@ TEST(StrategyVariants, InsufficientAssetsComeJustBeforeTheYearsRowAndLaterYearsT
   state.strategy = PayoutStrategy::ConstantPayout;
   state.requiredPayout = 2500;  // 2500 - 2316 = 184 a month, 2208 a year
   PayoutRecorder recorder;
-  zovoda::runPayoutStudy(state, recorder);
+  zovoda::simulatePayout(state, recorder);
   using Kind = PayoutRecorder::Kind;
   EXPECT_EQ(recorder.kinds(), (std::vector<Kind>{Kind::Header, Kind::Row, Kind::Insufficient,
                                                  Kind::Row, Kind::Insufficient, Kind::Row,

@@ -1,4 +1,4 @@
-#include "orbek/projection.hpp"
+#include "orbek/projection_math.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "zovoda/social_security.hpp"
+#include "zovoda/social_security_math.hpp"
 
 #include <cmath>
 

@@ -6,8 +6,14 @@
 #include "zovoda/step.hpp"
 #include "zovoda/zovoda_state.hpp"
 
+// The entries of the strategy menu. B, R, C, P and T set the strategy's code and the headings of
+// its table (P and T after their dialogs) and go on to the table; the change in assets and the
+// inflation change prepare the data of a later run.
 namespace zovoda {
 
+Step basicStrategy(console::Console& console, ZovodaState& state);
+Step reducePayout(console::Console& console, ZovodaState& state);
+Step constantDollars(console::Console& console, ZovodaState& state);
 // Constant payout: the required monthly payout, then the run.
 Step constantPayout(console::Console& console, ZovodaState& state);
 // Income after taxes: the tax dialog, then the run.
@@ -25,10 +31,5 @@ void enterTaxChoices(console::Console& console, TaxChoices& tax);
 // any other text the percentage it starts with (0 when it starts with no number). A percentage
 // beyond single precision throws RunTimeFailure("Overflow").
 float pensionTaxShare(std::string_view answer);
-
-// The benefit of the change year: floor(f^n x benefit + 0.1). Throws RunTimeFailure with
-// "Overflow" beyond single precision, "Illegal function call" for a negative f and a year count
-// with a fraction.
-float movedBenefit(float benefit, float f, float n);
 
 }  // namespace zovoda

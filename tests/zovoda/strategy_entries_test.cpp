@@ -1,4 +1,4 @@
-#include "zovoda/strategy_dialogs.hpp"
+#include "zovoda/strategy_entries.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "tests/support/failure_of.hpp"
 #include "tests/support/fake_console.hpp"
 #include "tests/support/padded_row.hpp"
+#include "zovoda/strategy_math.hpp"
 
 namespace zovoda {
 namespace {

@@ -47,8 +47,8 @@ void iraWithdrawal(PayoutRun& run);
 // One year k >= 1 of either later phase: growth, ages, incomes, hooks, the row and the IRA step.
 void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, PayoutSink& sink);
 
-// One complete run over the record, the time span and the strategy, shown through the sink.
-// Returns the last year's values (balances, ages, factors and L).
-PayoutRun runPayoutStudy(const ZovodaState& state, PayoutSink& sink);
+// The payout engine: one complete run over the record, the time span and the strategy, shown
+// through the sink. Returns the last year's values (balances, ages, factors and L).
+PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink);
 
 }  // namespace zovoda
