@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "console/run_time_failure.hpp"
 
 namespace console {
 
 std::optional<unsigned char> HeadlessKeyboard::nextByte(bool block) {
+  if (inputEnded_) {
+    if (block) throw KeysExhausted();
+    return std::nullopt;
+  }
   if (!block) {
     pollfd ready{descriptor_, POLLIN, 0};
     if (::poll(&ready, 1, 0) <= 0) return std::nullopt;
@@ -19,6 +24,7 @@ std::optional<unsigned char> HeadlessKeyboard::nextByte(bool block) {
     const ssize_t n = ::read(descriptor_, &byte, 1);
     if (n == 1) return byte;
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) inputEnded_ = true;
     if (block) throw KeysExhausted();
     return std::nullopt;
   }
@@ -43,11 +49,18 @@ std::optional<std::string> HeadlessKeyboard::nextKey(bool block) {
 }
 
 std::string HeadlessKeyboard::pollKey() {
+  if (kept_) return *std::exchange(kept_, std::nullopt);
   return nextKey(false).value_or("");
 }
 
 std::string HeadlessKeyboard::waitKey() {
+  if (kept_) return *std::exchange(kept_, std::nullopt);
   return *nextKey(true);
+}
+
+// Keys typed ahead keep their order: a break behind a kept key waits its turn.
+void HeadlessKeyboard::checkBreak() {
+  if (!kept_) kept_ = nextKey(false);
 }
 
 std::string screenDump(const Screen& screen) {

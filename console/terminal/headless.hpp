@@ -17,13 +17,15 @@ class KeysExhausted : public std::runtime_error {
 
 // Keys from a file descriptor (standard input in a headless run), one byte a key: byte 0 and
 // the byte after it are one extended key; 10 and 13 are Enter, a 13 10 pair one Enter; byte 3
-// is the break key.
+// is the break key. A break check between key waits takes byte 3 when it is the next byte;
+// any other key it meets is kept, in order, for the next poll or wait.
 class HeadlessKeyboard : public Keyboard {
  public:
   explicit HeadlessKeyboard(int descriptor) : descriptor_(descriptor) {}
 
   std::string pollKey() override;
   std::string waitKey() override;
+  void checkBreak() override;
   void beep() override {}
   void pauseAndDiscard() override {}
 
@@ -33,6 +35,8 @@ class HeadlessKeyboard : public Keyboard {
 
   int descriptor_;
   bool afterCarriageReturn_ = false;
+  bool inputEnded_ = false;  // the end of input stays the end: no further reads
+  std::optional<std::string> kept_;
 };
 
 // The screen as text: 25 lines of exactly 80 characters, each ending in a line feed.

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -17,11 +19,31 @@ namespace console {
 
 namespace {
 
-void writeFile(const char* path, const std::string& text) {
-  if (std::FILE* file = std::fopen(path, "w")) {
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+// False, with errno set, when the text is not all written.
+bool writeAll(std::FILE* file, const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fflush(file) == 0 && written && !std::ferror(file);
+}
+
+bool writeFile(const char* path, const std::string& text) {
+  std::FILE* file = std::fopen(path, "w");
+  if (file == nullptr) return false;
+  const bool written = writeAll(file, text);
+  return std::fclose(file) == 0 && written;
+}
+
+// The final screen of a headless run is its result: a dump that cannot be written fails the
+// run.
+int writeDumps(const Screen& screen, int status) {
+  bool written = writeAll(stdout, screenDump(screen));
+  const char* what = "screen dump";
+  if (const char* colors = std::getenv("TALLOWAY_COLORS"); written && colors && *colors) {
+    written = writeFile(colors, colorDump(screen));
+    what = colors;
   }
+  if (written) return status;
+  std::fprintf(stderr, "%s not written: %s\n", what, std::strerror(errno));
+  return 1;
 }
 
 }  // namespace
@@ -81,15 +103,7 @@ int runProgram(const std::function<void(Console&)>& program) {
     status = 2;
   }
   keyboard.reset();  // restores the terminal
-  if (headless) {
-    const std::string dump = screenDump(screen);
-    std::fwrite(dump.data(), 1, dump.size(), stdout);
-    std::fflush(stdout);
-    if (const char* colors = std::getenv("TALLOWAY_COLORS"); colors && *colors) {
-      writeFile(colors, colorDump(screen));
-    }
-  }
-  return status;
+  return headless ? writeDumps(screen, status) : status;
 }
 
 }  // namespace console

@@ -64,5 +64,34 @@ TEST(HeadlessKeyboard, ByteThreeIsTheBreakKey) {
   }
 }
 
+TEST(HeadlessKeyboard, BreakCheckTakesTheBreakAndKeepsOtherKeysInOrder) {
+  const std::string enter(1, keys::kEnter);
+  KeyPipe pipe(std::string{3}, true);
+  HeadlessKeyboard breaking(pipe.readEnd());
+  EXPECT_THROW(breaking.checkBreak(), RunTimeFailure);
+
+  // A key met by the check is the next key of a wait; a break behind it waits its turn.
+  KeyPipe typedAhead(std::string{'n', 13, 10, 3}, true);
+  HeadlessKeyboard keyboard(typedAhead.readEnd());
+  keyboard.checkBreak();
+  keyboard.checkBreak();
+  EXPECT_EQ(keyboard.pollKey(), "n");
+  keyboard.checkBreak();
+  EXPECT_EQ(keyboard.waitKey(), enter);
+  EXPECT_THROW(keyboard.checkBreak(), RunTimeFailure);
+
+  // At the end of the input, or with no byte waiting, the check returns and a wait still
+  // finds no key.
+  KeyPipe ended("", true);
+  HeadlessKeyboard atEnd(ended.readEnd());
+  atEnd.checkBreak();
+  atEnd.checkBreak();
+  EXPECT_THROW(atEnd.waitKey(), KeysExhausted);
+  KeyPipe open("", false);
+  HeadlessKeyboard waiting(open.readEnd());
+  waiting.checkBreak();
+  EXPECT_EQ(waiting.pollKey(), "");
+}
+
 }  // namespace
 }  // namespace console

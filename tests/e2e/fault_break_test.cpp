@@ -49,4 +49,18 @@ TEST(FaultBreak, BreakWhereverAProgramWaits) {
   }
 }
 
+TEST(FaultBreak, BreakInALongPayoutTableAfterItsPause) {
+  // Past 70 the table pauses after its first row and then runs on: only the break check at
+  // each row can stop it.
+  ScratchFolder folder;
+  folder.write("RP", fault::zovodamentFile("75"));
+  const e2e::Run run =
+      e2e::runProgram(kZovoda, folder, " cy\rSMITH\r12/22/93\rn\r2000\rb " + kBreak);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.dump.find("*Break* in runPayoutStudy"), std::string::npos) << run.dump;
+  // Broken off at the row after the pause: the first row has not scrolled away.
+  EXPECT_EQ(run.rows[15],
+            "    1993     1500    1025      208       0       0        0       0     2733    ");
+}
+
 }  // namespace

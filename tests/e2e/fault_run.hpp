@@ -33,6 +33,8 @@ struct RunSetting {
   std::optional<rlim_t> fileSizeLimit;             // RLIMIT_FSIZE of the program, in bytes
   bool vanish = false;                             // remove the (empty) data folder at the start
   std::map<std::string, std::string> environment;  // added to the program's environment
+  std::optional<std::string> outputTo;  // a file for standard output in place of the dump pipe
+  std::optional<std::string> errorsTo;  // a file for standard error
 };
 
 inline RunSetting fileSizeLimit(rlim_t bytes) {
@@ -64,6 +66,14 @@ inline FaultRun runIn(const std::string& program, const fs::path& folder, const 
     ::dup2(keysPipe[0], STDIN_FILENO);
     ::dup2(dumpPipe[1], STDOUT_FILENO);
     for (int end : {keysPipe[0], keysPipe[1], dumpPipe[0], dumpPipe[1]}) ::close(end);
+    const auto redirect = [](const std::optional<std::string>& path, int descriptor) {
+      if (!path) return;
+      const int file = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (file < 0 || ::dup2(file, descriptor) < 0) ::_exit(105);
+      ::close(file);
+    };
+    redirect(setting.outputTo, STDOUT_FILENO);
+    redirect(setting.errorsTo, STDERR_FILENO);
     if (::chdir(folder.c_str()) != 0) ::_exit(101);
     if (setting.vanish && ::rmdir(folder.c_str()) != 0) ::_exit(102);
     for (const auto& [name, value] : setting.environment) ::setenv(name.c_str(), value.c_str(), 1);
@@ -123,11 +133,12 @@ inline std::string netWorthFile(const std::string& firstAmount) {
   return orbek::testing::netWorthFileText({{1, firstAmount}, {25, firstAmount}}, true);
 }
 
-// A whole "RP": a household retiring in 1993 at 65 with social security, a pension and savings.
-inline std::string zovodamentFile() {
+// A whole "RP": a household retiring in 1993 at 65 (or the age given) with social security, a
+// pension and savings.
+inline std::string zovodamentFile(const std::string& age = "65") {
   return test_support::fileLines(
-      {"0", "1", "1993", "65", "0", "1", "5", "0", "1025", "0", "1500", "0", "0", "0", "50000", "0",
-       "4", "0", ".05",  "0",  "1", "0", "0", "0", "0",    "0", "0",    "0", "0", "0", "0"});
+      {"0", "1", "1993", age, "0", "1", "5", "0", "1025", "0", "1500", "0", "0", "0", "50000", "0",
+       "4", "0", ".05",  "0", "1", "0", "0", "0", "0",    "0", "0",    "0", "0", "0", "0"});
 }
 
 }  // namespace fault
