@@ -13,12 +13,6 @@ namespace {
 using console::Console;
 using namespace entry;
 
-constexpr float kPensionFixed = 0;
-constexpr float kPensionKeepsPace = 1;
-constexpr float kPensionIntermediate = 2;
-constexpr float kRealEstateKeepsPace = 1;
-constexpr float kRealEstateGrowsFaster = 2;
-
 float askInterestRate(Console& console, std::string_view prompt, float inflationPercent) {
   for (;;) {
     if (auto rate = interestRate(textAfterLine(console, prompt), inflationPercent)) return *rate;

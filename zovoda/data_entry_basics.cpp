@@ -19,14 +19,9 @@ constexpr float kOldestAge = 110;
 constexpr float kOldestSpouse = 120;
 // The spouse's age has no lower limit.
 constexpr float kAnyAge = std::numeric_limits<float>::lowest();
-constexpr float kSingle = 1;
-constexpr float kMarried = 2;
 // Above this age social security starts at 65 and the start age is not asked.
 constexpr float kLastAskedAge = 64;
 constexpr float kStartAtSixtyFive = 5;
-constexpr float kSpousalShare = 1;
-constexpr float kSpouseOwnMaximum = 2;
-constexpr float kSpouseTypedIn = 3;
 
 // 62 to 65 give the start code 2 to 5; other ages are asked again.
 float askStartCode(Console& console, std::string_view prompt) {

@@ -57,7 +57,7 @@ float taxIndex(const ZovodamentRecord& record, float normalizationYear, float y)
 
 double bracketTax(double b, float maritalStatus) {
   if (b <= 0) return 0;
-  const BracketTable& table = maritalStatus == 1 ? kSingleBrackets : kMarriedBrackets;
+  const BracketTable& table = maritalStatus == kSingle ? kSingleBrackets : kMarriedBrackets;
   const Bracket* bracket = &table.front();
   for (const Bracket& candidate : table) {
     if (b > candidate.lowerBound) bracket = &candidate;
@@ -69,6 +69,7 @@ float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float norm
                 const TaxChoices& tax) {
   const float E = taxIndex(record, normalizationYear, run.y);
   if (E == 0) throw console::RunTimeFailure(console::failure::kDivisionByZero);
+  // The formula counts in persons: the status code itself, 1 single or 2 married.
   const double m = record.maritalStatus;
 
   // While principal is left, the IRA interest shown as income is paid out of principal and the
@@ -85,10 +86,10 @@ float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float norm
 
   const float Z =
       console::storedSingle(double(G) + t - double(tax.bondInterestTaxFree) * run.iS / (12.0 * E));
-  const float exempted = console::storedSingle(double(Z) - kExemption -
-                                               (record.maritalStatus == 2 ? kExemption : 0.0));
+  const float exempted = console::storedSingle(
+      double(Z) - kExemption - (record.maritalStatus == kMarried ? kExemption : 0.0));
 
-  if (tax.taxChoice == 2) {
+  if (tax.taxChoice == kTaxByAverageRate) {
     return console::storedSingle(std::floor(double(exempted) * tax.averageTaxRate / 100 * E));
   }
   const float b = console::storedSingle(exempted - kIncomeDeduction * Z - 100 - 208.33 * m);

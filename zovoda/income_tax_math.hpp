@@ -12,11 +12,12 @@ float taxIndex(const ZovodamentRecord& record, float normalizationYear, float y)
 
 // The federal tax of the bracket tables on b, the monthly income after exemptions and
 // deductions in base-year dollars, before the state and local tax. A bracket applies when b is
-// above its lower bound; b not above 0 owes nothing. Single for marital status 1, married else.
+// above its lower bound; b not above 0 owes nothing. Single brackets for kSingle, married for any
+// other status.
 double bracketTax(double b, float maritalStatus);
 
-// X: the monthly income tax of the year being computed in `run`, by the formula (tax choice 1)
-// or by the typed average rate (tax choice 2). Throws RunTimeFailure on a tax index of 0 or a
+// X: the monthly income tax of the year being computed in `run`, by the typed average rate
+// (kTaxByAverageRate) or else by the formula. Throws RunTimeFailure on a tax index of 0 or a
 // figure beyond single precision.
 float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
                 const TaxChoices& tax);

@@ -78,15 +78,15 @@ GrowthFactors growthFactors(const ZovodamentRecord& record, PayoutStrategy strat
     growth.d = 1;
     growth.f = console::storedSingle(inflation);
   }
-  if (record.pensionCola == 0) {
+  if (record.pensionCola == kPensionFixed) {
     growth.gP = growth.d;
-  } else if (record.pensionCola == 1) {
+  } else if (record.pensionCola == kPensionKeepsPace) {
     growth.gP = growth.f;
   } else {
     growth.gP = console::storedSingle((1 + double(record.pensionColaPercent) / 100) * growth.d);
   }
   growth.gR =
-      record.realEstateGrowth == 1
+      record.realEstateGrowth == kRealEstateKeepsPace
           ? growth.f
           : console::storedSingle((1 + double(record.realEstateGrowthPercent) / 100) * growth.f);
   return growth;

@@ -18,11 +18,11 @@ float ownMaximumBenefit(float ssStartCode, float maxAtZovodament) {
 
 float spouseBenefit(float spouseSsBasis, float spouseSsStartCode, float maxAtZovodament,
                     float spouseSsEnteredMonthly) {
-  if (spouseSsBasis == 1) {
+  if (spouseSsBasis == kSpousalShare) {
     return console::storedSingle((0.083333 * double(spouseSsStartCode) + 0.58333) *
                                  double(maxAtZovodament) / 2);
   }
-  if (spouseSsBasis == 2) {
+  if (spouseSsBasis == kSpouseOwnMaximum) {
     return console::storedSingle((0.06667 * double(spouseSsStartCode) + 0.6667) *
                                  double(maxAtZovodament));
   }

@@ -14,8 +14,8 @@ float maxBenefitAtZovodament(float zovodamentYear, float normalizationYear, floa
 // Your benefit when the maximum is chosen, for a start code 2 to 5.
 float ownMaximumBenefit(float ssStartCode, float maxAtZovodament);
 
-// Your spouse's benefit by `spouseSsBasis`: 1 the spousal share, 2 the spouse's own maximum,
-// 3 the amount typed in.
+// Your spouse's benefit by `spouseSsBasis`: the spousal share, the spouse's own maximum, or
+// (kSpouseTypedIn and any other value) the amount typed in.
 float spouseBenefit(float spouseSsBasis, float spouseSsStartCode, float maxAtZovodament,
                     float spouseSsEnteredMonthly);
 

@@ -16,8 +16,6 @@ using console::ConfirmResult;
 using console::Console;
 using namespace entry;
 
-constexpr float kFormula = 1;
-constexpr float kAverageRate = 2;
 constexpr float kDefaultPensionTaxShare = 0.9f;
 
 // The subtitle of the strategies whose figures are plain monthly amounts.
@@ -30,11 +28,11 @@ void askTaxRate(Console& console, TaxChoices& tax) {
   for (;;) {
     const std::string answer = console::inputText(console, "    Tax Rate (Formula/Other)?  (f/x) ");
     if (isLetter(answer, 'f')) {
-      tax.taxChoice = kFormula;
+      tax.taxChoice = kTaxByFormula;
       return;
     }
     if (isLetter(answer, 'x')) {
-      tax.taxChoice = kAverageRate;
+      tax.taxChoice = kTaxByAverageRate;
       tax.averageTaxRate =
           numberAfterLine(console, "    Average Tax Rate expected on Taxable Income (%) ");
       return;

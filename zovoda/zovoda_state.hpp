@@ -10,11 +10,11 @@ namespace zovoda {
 
 // The zovodament data of one household. The comment after each field is its slot in "RP".
 struct ZovodamentRecord {
-  float dataState = 0;                // 1: 1 ordinary data, 9 a change in assets is pending
+  float dataState = 0;                // 1: kOrdinaryData, kChangeInAssetsPending
   float zovodamentYear = 0;           // 2
   float zovodamentAge = 0;            // 3
   float spouseAge = 0;                // 4: 0 for a single user
-  float maritalStatus = 0;            // 5: 1 single, 2 married
+  float maritalStatus = 0;            // 5: kSingle, kMarried
   float ssStartCode = 0;              // 6: start age minus 60
   float spouseSsStartCode = 0;        // 7
   float ssMonthly = 0;                // 8: whole dollars
@@ -29,26 +29,48 @@ struct ZovodamentRecord {
   float iraRate = 0;                  // 17: fraction a year
   float savingsRate = 0;              // 18
   float dividendRate = 0;             // 19
-  float pensionCola = 0;              // 20: 0 fixed, 1 keeps pace, 2 intermediate
-  float realEstateGrowth = 0;         // 21: 1 keeps pace, 2 grows faster
+  float pensionCola = 0;              // 20: kPensionFixed, kPensionKeepsPace, kPensionIntermediate
+  float realEstateGrowth = 0;         // 21: kRealEstateKeepsPace, kRealEstateGrowsFaster
   float pensionColaPercent = 0;       // 22
   float realEstateGrowthPercent = 0;  // 23
   float ssEnteredMonthly = 0;         // 24
   float spouseSsEnteredMonthly = 0;   // 25
 };
 
-// Married is any marital status other than 1 (single) wherever the program tests it.
-inline bool isMarried(const ZovodamentRecord& record) {
-  return record.maritalStatus != 1;
-}
+// The codes of the record and of the program's state. They are stored as floats, and a file may
+// hold any value: each test below names the code it compares with, and a value that is no code
+// takes the branch the test leaves to it.
 
-// The codes of `dataState` and of `entryMode`.
+// `dataState`
 inline constexpr float kOrdinaryData = 1;
 inline constexpr float kChangeInAssetsPending = 9;
+// `maritalStatus`
+inline constexpr float kSingle = 1;
+inline constexpr float kMarried = 2;
+// `pensionCola`
+inline constexpr float kPensionFixed = 0;
+inline constexpr float kPensionKeepsPace = 1;
+inline constexpr float kPensionIntermediate = 2;
+// `realEstateGrowth`
+inline constexpr float kRealEstateKeepsPace = 1;
+inline constexpr float kRealEstateGrowsFaster = 2;
+// `ZovodaState::spouseSsBasis`
+inline constexpr float kSpousalShare = 1;
+inline constexpr float kSpouseOwnMaximum = 2;
+inline constexpr float kSpouseTypedIn = 3;
+// `TaxChoices::taxChoice`
+inline constexpr float kTaxByFormula = 1;
+inline constexpr float kTaxByAverageRate = 2;
+// `ZovodaState::entryMode`
 inline constexpr float kFirstEntry = 1;
 inline constexpr float kInflationChange = 4;
 inline constexpr float kSocialSecurityUpdate = 5;
 inline constexpr float kNewInputData = 9;
+
+// Married is any marital status but single wherever the program tests it.
+inline bool isMarried(const ZovodamentRecord& record) {
+  return record.maritalStatus != kSingle;
+}
 
 inline constexpr int kZovodamentSlots = 31;
 using ZovodamentSlots = std::array<float, kZovodamentSlots>;
@@ -70,7 +92,7 @@ inline bool inConstantDollars(PayoutStrategy strategy) {
 
 // The answers of the tax dialog, asked again at every after-tax run.
 struct TaxChoices {
-  float taxChoice = 0;  // 1 formula, 2 a typed average rate
+  float taxChoice = 0;  // kTaxByFormula, kTaxByAverageRate
   float averageTaxRate = 0;
   float pensionTaxShare = 0;
   float bondInterestTaxFree = 0;
@@ -82,13 +104,13 @@ struct ZovodaState {
   // "RP" as last read or written: slots 0 and 26 to 30 are written back as they were read.
   ZovodamentSlots slots{};
 
-  float entryMode = 0;  // 1 first entry, 4 inflation change, 5 social security update, 9 new data
+  float entryMode = 0;  // kFirstEntry, kInflationChange, kSocialSecurityUpdate, kNewInputData
   float normalizationYear = 0;
   float maxBenefit = 0;
   float maxBenefitAtZovodament = 0;
   float ssComputed = 0;
   float spouseSsComputed = 0;
-  float spouseSsBasis = 0;  // 1 spousal share, 2 own maximum, 3 typed in
+  float spouseSsBasis = 0;  // kSpousalShare, kSpouseOwnMaximum, kSpouseTypedIn
   float timeSpan = 0;
 
   std::string userName;
