@@ -97,7 +97,7 @@ void onScreen(benchmark::State& bench, PayoutStrategy strategy) {
   console::Console console{screen, keyboard, printer, "bench"};
   long rows = 0;
   for (auto _ : bench) {
-    zovoda::PayoutReport report(console, state, false);
+    zovoda::PayoutReport report(console, state, console::Destination::Screen);
     benchmark::DoNotOptimize(zovoda::simulatePayout(state, report));
     benchmark::DoNotOptimize(screen.revision());
     rows += 101;

@@ -18,4 +18,12 @@ struct Console {
   std::string location;
 };
 
+// Where a report goes. Both devices take the same report lines.
+enum class Destination { Screen, Printer };
+
+inline OutputDevice& deviceOf(Console& console, Destination destination) {
+  if (destination == Destination::Screen) return console.screen;
+  return console.printer;
+}
+
 }  // namespace console

@@ -179,13 +179,19 @@ std::string inputFreeText(Console& console, std::string_view prompt) {
   return text;
 }
 
-void waitForSpaceBar(Console& console, std::optional<ScreenPosition> at, std::string_view text,
-                     bool reverse, std::optional<Color> colorsAfter) {
+void waitForSpaceBar(Console& console, std::string_view text) {
+  console.screen.printText(text, true);
+  while (console.keyboard.waitKey() != " ") {
+  }
+}
+
+void waitForSpaceBarReversed(Console& console, ScreenPosition at, std::string_view text,
+                             Color colorsAfter) {
   Screen& screen = console.screen;
-  if (at) screen.locate(at->row, at->column);
-  if (reverse) screen.setColor(0, 7);
+  screen.locate(at.row, at.column);
+  screen.setColor(0, 7);
   screen.printText(text, true);
-  if (colorsAfter) screen.setColor(colorsAfter->foreground, colorsAfter->background);
+  screen.setColor(colorsAfter.foreground, colorsAfter.background);
   while (console.keyboard.waitKey() != " ") {
   }
 }

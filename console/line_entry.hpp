@@ -39,9 +39,12 @@ struct ScreenPosition {
   int column;
 };
 
-// Prints the text as a line and waits for the space bar; other keys are discarded.
-void waitForSpaceBar(Console& console, std::optional<ScreenPosition> at, std::string_view text,
-                     bool reverse, std::optional<Color> colorsAfter);
+// Prints the text as a line at the cursor, in the colours of the moment, and waits for the
+// space bar; other keys are discarded.
+void waitForSpaceBar(Console& console, std::string_view text);
+// The same at `at` in black on white; the colours are `colorsAfter` from then on.
+void waitForSpaceBarReversed(Console& console, ScreenPosition at, std::string_view text,
+                             Color colorsAfter);
 
 enum class ConfirmResult { Accept, Redo, Leave };
 

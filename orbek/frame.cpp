@@ -53,7 +53,7 @@ Step showTitleScreen(Console& console) {
   console.screen.printLineAt(12, 28, "Copyright (c) 2026");
   console.screen.printLineAt(13, 21, "Free software under the MIT License");
   console.screen.printLineAt(15, 32, "Version 3.1");
-  console::waitForSpaceBar(console, console::ScreenPosition{18, 24}, kSpaceBar, true, kWorking);
+  console::waitForSpaceBarReversed(console, {18, 24}, kSpaceBar, kWorking);
   return Step::MainMenu;
 }
 
@@ -98,7 +98,7 @@ Step showProgramDescription(Console& console) {
        " program automatically calculates your projected social security",
        " benefits, based on age and working spouse status.  The program",
        " has sample files to use until you become familiar with the program."});
-  console::waitForSpaceBar(console, console::ScreenPosition{22, 24}, kSpaceBar, true, kWorking);
+  console::waitForSpaceBarReversed(console, {22, 24}, kSpaceBar, kWorking);
   return Step::MainMenu;
 }
 
@@ -113,7 +113,7 @@ Step showProgramInformation(Console& console) {
        "  The programs you are now running, on ORBEK, deal with pre-zovoda-",
        "  ment planning.  Post-zovodament planning programs are found in",
        "  ZOVODA.  To access these, exit to DOS and type ZOVODA.", "", "", ""});
-  console::waitForSpaceBar(console, std::nullopt, kInformationSpaceBar, false, std::nullopt);
+  console::waitForSpaceBar(console, kInformationSpaceBar);
   console.screen.clear();
   console.screen.printLineAt(2, 8, "PROGRAM INFORMATION (Continued)");
   console.screen.printLines({"", "",
@@ -124,7 +124,7 @@ Step showProgramInformation(Console& console) {
                              "  menu with a collection of programs geared to asset management --",
                              "  primarily for your zovodament years.",
                              "  Do not use commas when entering numerical data.", "", ""});
-  console::waitForSpaceBar(console, std::nullopt, kInformationSpaceBar, false, std::nullopt);
+  console::waitForSpaceBar(console, kInformationSpaceBar);
   return Step::MainMenu;
 }
 
@@ -132,7 +132,7 @@ Step leaveProgram(Console& console) {
   console.screen.clear();
   console.screen.printLineAt(6, 10,
                              "Zovodament Planner programs are contained in the program 'zovoda'");
-  console::waitForSpaceBar(console, console::ScreenPosition{12, 24}, kSpaceBar, true, kWorking);
+  console::waitForSpaceBarReversed(console, {12, 24}, kSpaceBar, kWorking);
   return Step::Done;
 }
 

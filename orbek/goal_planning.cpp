@@ -184,8 +184,7 @@ void showResult(Console& console, const GoalPlan& plan, const GoalOutcome& outco
                  "        find an investment paying a rate that cannot be worked out."},
                 outcome.requiredReturn);
   }
-  console::waitForSpaceBar(console, console::ScreenPosition{22, 24}, "PRESS SPACE BAR TO CONTINUE",
-                           true, kWorking);
+  console::waitForSpaceBarReversed(console, {22, 24}, "PRESS SPACE BAR TO CONTINUE", kWorking);
 }
 
 // One line of the summary, numbered as on the screen, with its line end.

@@ -196,12 +196,12 @@ Step planFinancialIndependence(Console& console, OrbekState&) {
   screen.endLine();
   screen.endLine();
   printCostOfLiving(screen, plan, false);
-  console::waitForSpaceBar(console, console::ScreenPosition{22, 22}, kPause, true, kWorking);
+  console::waitForSpaceBarReversed(console, {22, 22}, kPause, kWorking);
   // The second page scrolls the first one up.
   printPayout(screen, plan, false);
   screen.endLine();
   screen.endLine();
-  console::waitForSpaceBar(console, console::ScreenPosition{23, 22}, kPause, true, kWorking);
+  console::waitForSpaceBarReversed(console, {23, 22}, kPause, kWorking);
 
   screen.endLine();
   if (console::askYesNo(console, "     TO PRINTER? (y/n) ") != console::YesNo::Yes) {

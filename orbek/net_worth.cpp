@@ -106,8 +106,8 @@ void formTotals(NetWorthInventory& inventory) {
 
 Step enterNetWorth(Console& console, OrbekState& state) {
   console.screen.clear();
-  console::waitForSpaceBar(console, console::ScreenPosition{10, 10},
-                           "PRESS SPACE BAR TO START 'NET WORTH INVENTORY'", true, kWorking);
+  console::waitForSpaceBarReversed(console, {10, 10},
+                                   "PRESS SPACE BAR TO START 'NET WORTH INVENTORY'", kWorking);
   for (const EntryScreen& entry : kScreens) {
     while (enterScreen(console, entry, state.netWorthInventory) == console::ConfirmResult::Redo) {
     }

@@ -9,6 +9,7 @@ namespace orbek {
 namespace {
 
 using console::Console;
+using console::Destination;
 using console::OutputDevice;
 
 constexpr console::Color kReport{2, 0};
@@ -76,8 +77,7 @@ class ReportPass {
  public:
   ReportPass(Console& console, Destination destination, const OrbekState& state)
       : console_(console),
-        device_(destination == Destination::Screen ? static_cast<OutputDevice&>(console.screen)
-                                                   : console.printer),
+        device_(console::deviceOf(console, destination)),
         destination_(destination),
         state_(state) {}
 
@@ -131,8 +131,7 @@ void ReportPass::printItems(int first, int last) {
 
 void ReportPass::pause() {
   if (!onScreen()) return;
-  console::waitForSpaceBar(console_, console::ScreenPosition{23, 24}, "PRESS SPACE BAR TO CONTINUE",
-                           true, kReport);
+  console::waitForSpaceBarReversed(console_, {23, 24}, "PRESS SPACE BAR TO CONTINUE", kReport);
 }
 
 void ReportPass::run() {

@@ -13,11 +13,9 @@ namespace orbek {
 // request, the printer pass. Returns the main menu.
 Step printFinancialPosition(console::Console& console, const OrbekState& state);
 
-enum class Destination { Screen, Printer };
-
 // An item line: label, shown factor, current amount and projections. It adds the projections to
 // the totals; on the Screen an empty line follows it (double spacing).
-void printPositionLine(console::OutputDevice& device, Destination destination,
+void printPositionLine(console::OutputDevice& device, console::Destination destination,
                        std::string_view label, const ProjectionRow& row, ColumnTotals& totals);
 // A total line: label and four figures, no factor, nothing added to the totals.
 void printPositionLine(console::OutputDevice& device, std::string_view label,

@@ -69,7 +69,7 @@ Step showZovodaTitle(Console& console, ZovodaState& state) {
   screen.printLineAt(13, 28, "Copyright (c) 2026");
   screen.printLineAt(14, 21, "Free software under the MIT License");
   screen.printLineAt(16, 32, "Version 3.1");
-  console::waitForSpaceBar(console, console::ScreenPosition{19, 24}, kSpaceBar, true, kWorking);
+  console::waitForSpaceBarReversed(console, {19, 24}, kSpaceBar, kWorking);
   state.normalizationYear = kStartNormalizationYear;
   state.record.ssEnteredMonthly = 0;
   state.record.spouseSsEnteredMonthly = 0;
@@ -160,8 +160,7 @@ Step showZovodaProgramInformation(Console& console, ZovodaState&) {
                              "  on your specific input.",
                              "",
                              ""});
-  console::waitForSpaceBar(console, std::nullopt, "       PRESS SPACE BAR TO CONTINUE", false,
-                           std::nullopt);
+  console::waitForSpaceBar(console, "       PRESS SPACE BAR TO CONTINUE");
 
   console.screen.clear();
   console.screen.printLineAt(2, 8, "  PROGRAM INFORMATION (continued)");
@@ -175,8 +174,7 @@ Step showZovodaProgramInformation(Console& console, ZovodaState&) {
        "  running this option, run BASIC STATEGY or one of the other",
        "  programs for a time span of x years; then choose the CHANGE", "  IN ASSETS option.", "",
        ""});
-  console::waitForSpaceBar(console, std::nullopt, "        PRESS SPACE BAR TO CONTINUE", false,
-                           std::nullopt);
+  console::waitForSpaceBar(console, "        PRESS SPACE BAR TO CONTINUE");
   return Step::ZovodamentMenu;
 }
 
@@ -186,7 +184,7 @@ Step showIncompleteFileWarning(Console& console, ZovodaState&) {
   console.screen.printLines(
       {"          DO NOT RUN VARIOUS PROGRAM OPTIONS UNTIL FILE IS COMPLETED.", "",
        "          Use 'New Input Data' (N) "});
-  console::waitForSpaceBar(console, console::ScreenPosition{20, 24}, kSpaceBar, true, kWarning);
+  console::waitForSpaceBarReversed(console, {20, 24}, kSpaceBar, kWarning);
   return Step::AskTimeSpan;
 }
 
@@ -201,8 +199,7 @@ Step askTimeSpan(Console& console, ZovodaState& state) {
 Step leaveZovoda(Console& console, ZovodaState&) {
   console.screen.clear();
   console.screen.printLineAt(4, 12, "Other financial programs are found on 'orbek'");
-  console::waitForSpaceBar(console, console::ScreenPosition{10, 24},
-                           "PRESS SPACE BAR TO EXIT TO DOS", true, kWorking);
+  console::waitForSpaceBarReversed(console, {10, 24}, "PRESS SPACE BAR TO EXIT TO DOS", kWorking);
   return Step::Done;
 }
 

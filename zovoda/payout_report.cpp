@@ -119,11 +119,12 @@ void printFinalBalances(OutputDevice& device, const PayoutRun& run) {
   device.printNumber(floorOf(run.I), true);
 }
 
-PayoutReport::PayoutReport(console::Console& console, const ZovodaState& state, bool toPrinter)
+PayoutReport::PayoutReport(console::Console& console, const ZovodaState& state,
+                           console::Destination destination)
     : console_(console),
       state_(state),
-      toPrinter_(toPrinter),
-      device_(toPrinter ? static_cast<OutputDevice&>(console.printer) : console.screen) {}
+      destination_(destination),
+      device_(console::deviceOf(console, destination)) {}
 
 void PayoutReport::header() {
   console_.screen.clear();
@@ -141,12 +142,12 @@ void PayoutReport::insufficientAssets() {
 }
 
 void PayoutReport::from70() {
-  if (!toPrinter_) pause();
+  if (destination_ == console::Destination::Screen) pause();
 }
 
 void PayoutReport::closingBalances(const PayoutRun& run) {
   printFinalBalances(device_, run);
-  if (toPrinter_) {
+  if (destination_ == console::Destination::Printer) {
     device_.printText("\f", true);
   } else {
     pause();
@@ -157,7 +158,7 @@ void PayoutReport::pause() {
   console::Screen& screen = console_.screen;
   screen.endLine();
   screen.spaces(10);
-  console::waitForSpaceBar(console_, std::nullopt, kPauseText, false, std::nullopt);
+  console::waitForSpaceBar(console_, kPauseText);
 }
 
 bool askToPrint(console::Console& console) {

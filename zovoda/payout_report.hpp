@@ -29,7 +29,8 @@ void printFinalBalances(console::OutputDevice& device, const PayoutRun& run);
 // ends its page with a form feed.
 class PayoutReport : public PayoutSink {
  public:
-  PayoutReport(console::Console& console, const ZovodaState& state, bool toPrinter);
+  PayoutReport(console::Console& console, const ZovodaState& state,
+               console::Destination destination);
 
   // Clears the screen in both passes: it stays empty while the printer works.
   void header() override;
@@ -43,7 +44,7 @@ class PayoutReport : public PayoutSink {
 
   console::Console& console_;
   const ZovodaState& state_;
-  bool toPrinter_;
+  console::Destination destination_;
   console::OutputDevice& device_;
 };
 

@@ -7,11 +7,11 @@
 namespace zovoda {
 
 Step runPayoutStudy(console::Console& console, ZovodaState& state) {
-  PayoutReport onScreen(console, state, false);
+  PayoutReport onScreen(console, state, console::Destination::Screen);
   const PayoutRun last = simulatePayout(state, onScreen);
   if (askToPrint(console)) {
     // The same inputs again, so that the paper shows the table of the screen.
-    PayoutReport onPaper(console, state, true);
+    PayoutReport onPaper(console, state, console::Destination::Printer);
     simulatePayout(state, onPaper);
   }
   if (state.record.dataState == kChangeInAssetsPending) closeChangeInAssets(state);

@@ -28,8 +28,7 @@ Step updateSocialSecurity(console::Console& console, ZovodaState& state) {
   screen.endLine();
   screen.endLine();
   // The first entry page follows, so that the benefits are computed anew from the new figures.
-  console::waitForSpaceBar(console, std::nullopt, "          PRESS SPACE BAR TO CONTINUE", false,
-                           std::nullopt);
+  console::waitForSpaceBar(console, "          PRESS SPACE BAR TO CONTINUE");
   return Step::EnterZovodamentBasics;
 }
 

@@ -131,8 +131,7 @@ TEST(WaitForSpaceBar, ColoursAndIgnoredKeys) {
   const std::string text = "PRESS SPACE BAR TO CONTINUE";
   struct Case {
     const char* name;
-    std::optional<ScreenPosition> at;
-    bool reverse;
+    std::optional<ScreenPosition> reversedAt;
     std::optional<Color> after;
     Color textColor;
     Color colorAfter;
@@ -140,16 +139,20 @@ TEST(WaitForSpaceBar, ColoursAndIgnoredKeys) {
     int column;
   };
   const Case cases[] = {
-      {"reverse, then 7 on 1", ScreenPosition{20, 27}, true, Color{7, 1}, {0, 7}, {7, 1}, 20, 27},
-      {"reverse, then 2 on 0", ScreenPosition{20, 27}, true, Color{2, 0}, {0, 7}, {2, 0}, 20, 27},
-      {"at the cursor, colours kept", std::nullopt, false, std::nullopt, {7, 1}, {7, 1}, 9, 1},
+      {"reverse, then 7 on 1", ScreenPosition{20, 27}, Color{7, 1}, {0, 7}, {7, 1}, 20, 27},
+      {"reverse, then 2 on 0", ScreenPosition{20, 27}, Color{2, 0}, {0, 7}, {2, 0}, 20, 27},
+      {"at the cursor, colours kept", std::nullopt, std::nullopt, {7, 1}, {7, 1}, 9, 1},
   };
   for (const Case& c : cases) {
     test_support::FakeConsole f;
     f.screen.setColor(7, 1);
     f.screen.locate(9, 1);
     f.keyboard.add({"a", keys::kLeft, "\r", "\x1b", " ", "z"});
-    waitForSpaceBar(f.console, c.at, text, c.reverse, c.after);
+    if (c.reversedAt) {
+      waitForSpaceBarReversed(f.console, *c.reversedAt, text, *c.after);
+    } else {
+      waitForSpaceBar(f.console, text);
+    }
     EXPECT_EQ(f.textAt(c.row, c.column), text) << c.name;
     for (int i = 0; i < int(text.size()); ++i) {
       EXPECT_EQ(f.screen.cell(c.row, c.column + i).color, c.textColor) << c.name;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using orbek::Destination;
+using console::Destination;
 using orbek::Step;
 using test_support::fileLines;
 using test_support::MemorySink;

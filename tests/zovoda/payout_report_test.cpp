@@ -170,7 +170,7 @@ TEST(PayoutHeader, MarriedFifteenLinesSingleFourteen) {
     ConsoleAfterMenu c;
     c.screen.printText("left over from the menu", true);
     const ZovodaState state = basicRunState(married ? 2 : 1);
-    PayoutReport(c.console, state, false).header();
+    PayoutReport(c.console, state, console::Destination::Screen).header();
     const std::vector<std::string> lines = basicHeading(married);
     EXPECT_EQ(lines.size(), married ? 15u : 14u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -186,7 +186,7 @@ TEST(PayoutReportScreen, PausesAtSeventyAndAfterTheBalances) {
   ConsoleAfterMenu c("x\r" + kEscape + " q ");
   c.keyboard.watch(c.screen);
   const ZovodaState state = basicRunState(2);
-  PayoutReport report(c.console, state, false);
+  PayoutReport report(c.console, state, console::Destination::Screen);
   zovoda::PayoutSink& sink = report;
   sink.header();
   sink.row(rowOf(1993, {1500, 1537, 300, 100, 600, 300, 0, 4337}));
@@ -232,7 +232,7 @@ TEST(PayoutReportPrinter, SameLinesNoPauseAndAFormFeed) {
   ConsoleAfterMenu c;  // no keys: a wait would end the test
   c.screen.printText("left over from the screen pass", true);
   const ZovodaState state = basicRunState(1);
-  PayoutReport report(c.console, state, true);
+  PayoutReport report(c.console, state, console::Destination::Printer);
   zovoda::PayoutSink& sink = report;
   sink.header();
   sink.insufficientAssets();
