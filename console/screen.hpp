@@ -43,7 +43,9 @@ class Screen : public OutputDevice {
   int row() const { return row_; }
   int column() const override { return column_; }
   Color color() const { return color_; }
-  const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+  const Cell& cell(int row, int column) const {
+    return cells_[std::size_t(row - 1)][std::size_t(column - 1)];
+  }
   // The text of one row, 80 characters.
   std::string rowText(int row) const;
   // Counts every scroll of the TextWindow, so that an editor can follow text it printed.

@@ -13,7 +13,7 @@ namespace test_support {
 // Printer bytes kept in memory.
 class MemorySink : public console::PrinterSink {
  public:
-  void write(std::string_view bytes) override { this->bytes += bytes; }
+  void write(std::string_view text) override { bytes += text; }
   std::string bytes;
 };
 
