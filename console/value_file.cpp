@@ -16,6 +16,9 @@ namespace {
 
 constexpr char kEndOfFile = 26;  // Ctrl+Z ends a file wherever it stands
 constexpr std::size_t kMaxValueText = 255;
+// Far more than the blanks and long lines a value file of 81 values may sensibly hold, and a
+// bound to a file that runs on for ever (a huge sparse file, say).
+constexpr std::size_t kMostBytesRead = std::size_t(16) << 20;
 
 std::string folderOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
@@ -59,47 +62,61 @@ std::string valueText(float value) {
 }
 
 ValueFileReader::ValueFileReader(const std::string& name) {
-  const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) failOnName(name, errno);
+  // Without blocking: a FIFO that nobody writes would hold the open for good.
+  descriptor_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   struct stat status {};
-  if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
-    ::close(descriptor);
+  if (descriptor_ < 0) {
+    const int error = errno;
+    if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+      throw RunTimeFailure(failure::kAccess);  // a socket, say, refuses the open itself
+    }
+    failOnName(name, error);
+  }
+  if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor_);
     throw RunTimeFailure(failure::kAccess);
   }
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(descriptor);
-      throwFileFailure(error == EISDIR ? EISDIR : EIO);
+}
+
+ValueFileReader::~ValueFileReader() {
+  ::close(descriptor_);
+}
+
+int ValueFileReader::peek() {
+  if (ended_) return -1;
+  if (position_ == length_) {
+    if (bytesRead_ >= kMostBytesRead) throw RunTimeFailure(failure::kAccess);
+    ssize_t n = 0;
+    while ((n = ::read(descriptor_, buffer_.data(), buffer_.size())) < 0 && errno == EINTR) {
     }
-    if (n == 0) break;
-    content_.append(buffer, std::size_t(n));
+    if (n < 0) throwFileFailure(errno == EISDIR ? EISDIR : EIO);
+    position_ = 0;
+    length_ = std::size_t(n);
+    bytesRead_ += length_;
+    if (n == 0) ended_ = true;
   }
-  ::close(descriptor);
-  const std::size_t end = content_.find(kEndOfFile);
-  if (end != std::string::npos) content_.resize(end);
+  if (!ended_ && buffer_[position_] == kEndOfFile) ended_ = true;
+  return ended_ ? -1 : (unsigned char)buffer_[position_];
 }
 
 float ValueFileReader::readValue() {
-  const auto atEnd = [this] { return position_ >= content_.size(); };
-  const auto at = [this](char c) { return content_[position_] == c; };
-  while (!atEnd() && at(' ')) ++position_;
-  if (atEnd()) throw RunTimeFailure(failure::kPastEnd);
+  const auto skipBlanks = [this] {
+    while (at(' ')) ++position_;
+  };
+  skipBlanks();
+  if (peek() < 0) throw RunTimeFailure(failure::kPastEnd);
   std::string text;
-  while (!atEnd() && !at(',') && !at(' ') && !at('\r') && !at('\n')) {
-    if (text.size() < kMaxValueText) text += content_[position_];
+  for (int c; (c = peek()) >= 0 && c != ',' && c != ' ' && c != '\r' && c != '\n';) {
+    if (text.size() < kMaxValueText) text += char(c);
     ++position_;
   }
-  while (!atEnd() && at(' ')) ++position_;
-  if (!atEnd() && at(',')) {
+  skipBlanks();
+  if (at(',')) {
     ++position_;
-    while (!atEnd() && at(' ')) ++position_;
+    skipBlanks();
   }
-  if (!atEnd() && at('\r')) ++position_;
-  if (!atEnd() && at('\n')) ++position_;
+  if (at('\r')) ++position_;
+  if (at('\n')) ++position_;
   return leadingNumber(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,17 +12,31 @@ namespace console {
 // The text of a value on its line: numberToText without the leading blank.
 std::string valueText(float value);
 
-// A file of numbers, one per line, opened for reading: the whole file is read at opening.
+// A file of numbers, one per line, opened for reading. The file is read as its values are:
+// whatever it holds beyond them is never read, and memory stays the same whatever its size.
 class ValueFileReader {
  public:
-  // Throws RunTimeFailure ("File not found", "Path not found", ...).
+  // Throws RunTimeFailure ("File not found", "Path not found", ...); anything but a regular
+  // file (a folder, a FIFO, a device) may not be opened as a value file.
   explicit ValueFileReader(const std::string& name);
-  // Throws RunTimeFailure("Input past end of file") when no value is left.
+  ValueFileReader(const ValueFileReader&) = delete;
+  ValueFileReader& operator=(const ValueFileReader&) = delete;
+  ~ValueFileReader();
+  // Throws RunTimeFailure("Input past end of file") when no value is left, and a failure too
+  // when a file runs on for more than any value file holds before its values end.
   float readValue();
 
  private:
-  std::string content_;
+  // The byte at the reading position, or -1 at the end of the file (a Ctrl+Z byte is its end).
+  int peek();
+  bool at(char c) { return peek() == (unsigned char)c; }
+
+  int descriptor_ = -1;
+  std::array<char, 4096> buffer_{};
   std::size_t position_ = 0;
+  std::size_t length_ = 0;
+  std::size_t bytesRead_ = 0;
+  bool ended_ = false;
 };
 
 // A file of numbers opened for writing. The values go to a temporary file in the same folder

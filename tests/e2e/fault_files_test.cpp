@@ -3,10 +3,18 @@
 // ends a value, 12abc reads 12, letters read 0, Ctrl+Z ends the file) and nothing crashes: a
 // file short of values ends the program with "Input past end of file".
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/fault_run.hpp"
 #include "tests/e2e/harness.hpp"
 #include "tests/support/scratch_folder.hpp"
 
@@ -125,6 +133,77 @@ TEST(FaultFiles, ShortGarbageAndBinaryFilesEndAsTheRulesSay) {
       EXPECT_NE(run.dump.find(test.failure), std::string::npos) << test.name << "\n" << run.dump;
     }
     EXPECT_EQ(folder.read(test.file), test.bytes) << test.name;
+  }
+}
+
+// The address space a run may take: far above what the programs need, far below a file read
+// whole. The sanitizers reserve more than that for their own bookkeeping, so they run without.
+std::optional<rlim_t> memoryLimit() {
+#if defined(__SANITIZE_ADDRESS__)
+  return std::nullopt;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return std::nullopt;
+#endif
+#endif
+  return rlim_t(256) << 20;
+}
+
+void makeSparse(const std::filesystem::path& path, const std::string& start, off_t size) {
+  fault::writeFile(path, start);
+  ASSERT_EQ(::truncate(path.c_str(), size), 0);
+}
+
+void makeSocket(const std::filesystem::path& path) {
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path.c_str());
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(listener);
+}
+
+// What is not a regular file is refused like a folder, at once and whoever writes it; a file is
+// read only as far as its values go, and one whose values never end within any sensible size
+// is refused, all in little memory.
+TEST(FaultFiles, SpecialAndEndlessFilesAreRefusedInLittleMemory) {
+  constexpr off_t kHuge = off_t(3) << 29;  // 1.5 GB, all of it zero bytes but the start
+  std::string whole;
+  for (int i = 0; i < 81; ++i) whole += std::to_string(i) + "\r\n";
+  const std::string refusedOne = "Path/File access error in chooseNetWorthFile";
+  const std::string refusedRp = "Path/File access error in askForZovodamentFile";
+  struct Case {
+    const char* name;
+    std::string program, file, keys;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string failure;  // the report line, or "" when the file reads whole
+  } const cases[] = {
+      {"FIFO as ONE", kOrbek, "ONE", " 21\r", [](auto& p) { ::mkfifo(p.c_str(), 0644); },
+       refusedOne},
+      {"FIFO as RP", kZovoda, "RP", " cy\r", [](auto& p) { ::mkfifo(p.c_str(), 0644); }, refusedRp},
+      {"RP a link to /dev/zero", kZovoda, "RP", " cy\r",
+       [](auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, refusedRp},
+      {"TWO a link to /dev/null", kOrbek, "TWO", " 22\r",
+       [](auto& p) { std::filesystem::create_symlink("/dev/null", p); }, refusedOne},
+      {"socket as TWO", kOrbek, "TWO", " 22\r", makeSocket, refusedOne},
+      {"sparse ONE of zero bytes", kOrbek, "ONE", " 21\r",
+       [&](auto& p) { makeSparse(p, "", kHuge); }, refusedOne},
+      {"sparse RP after a value", kZovoda, "RP", " cy\r",
+       [&](auto& p) { makeSparse(p, "1\r\n", kHuge); }, refusedRp},
+      {"sparse tail after the values of ONE", kOrbek, "ONE", " 21\r",
+       [&](auto& p) { makeSparse(p, whole, kHuge); }, ""},
+  };
+  fault::RunSetting setting;
+  setting.memoryLimit = memoryLimit();
+  for (const Case& test : cases) {
+    ScratchFolder folder;
+    test.make(folder.path() / test.file);
+    const fault::FaultRun run = fault::runIn(test.program, folder.path(), test.keys, setting);
+    EXPECT_EQ(run.status, test.failure.empty() ? 2 : 1) << test.name << "\n" << run.dump;
+    if (!test.failure.empty()) {
+      EXPECT_NE(run.dump.find(test.failure), std::string::npos) << test.name << "\n" << run.dump;
+    }
   }
 }
 

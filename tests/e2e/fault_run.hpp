@@ -31,6 +31,7 @@ struct FaultRun {
 // How a run is set up besides its keys.
 struct RunSetting {
   std::optional<rlim_t> fileSizeLimit;             // RLIMIT_FSIZE of the program, in bytes
+  std::optional<rlim_t> memoryLimit;               // RLIMIT_AS of the program, in bytes
   bool vanish = false;                             // remove the (empty) data folder at the start
   std::map<std::string, std::string> environment;  // added to the program's environment
   std::optional<std::string> outputTo;  // a file for standard output in place of the dump pipe
@@ -80,6 +81,10 @@ inline FaultRun runIn(const std::string& program, const fs::path& folder, const 
     if (setting.fileSizeLimit) {
       const rlimit limit{*setting.fileSizeLimit, *setting.fileSizeLimit};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(103);
+    }
+    if (setting.memoryLimit) {
+      const rlimit limit{*setting.memoryLimit, *setting.memoryLimit};
+      if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(106);
     }
     // A program that hangs on a fault ends the test with a failure, not the test run.
     ::alarm(30);
