@@ -12,6 +12,7 @@
 #include "console/run_time_failure.hpp"
 #include "console/screen.hpp"
 #include "console/terminal/headless.hpp"
+#include "tests/support/memory_sink.hpp"
 
 namespace fuzz {
 
@@ -58,19 +59,12 @@ class ByteKeyboard : public console::Keyboard {
   bool afterCarriageReturn_ = false;
 };
 
-// Printer bytes kept in memory, so that a long report costs no file writes.
-class MemorySink : public console::PrinterSink {
- public:
-  void write(std::string_view bytes) override { this->bytes += bytes; }
-  std::string bytes;
-};
-
 struct FuzzConsole {
   explicit FuzzConsole(std::string_view keys) : keyboard(keys) {}
 
   console::Screen screen;
   ByteKeyboard keyboard;
-  MemorySink sink;
+  test_support::MemorySink sink;
   console::Printer printer{sink};
   console::Console console{screen, keyboard, printer, "start"};
 };

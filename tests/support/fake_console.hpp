@@ -6,16 +6,10 @@
 #include "console/console.hpp"
 #include "console/printer.hpp"
 #include "console/screen.hpp"
+#include "tests/support/memory_sink.hpp"
 #include "tests/support/scripted_keyboard.hpp"
 
 namespace test_support {
-
-// Printer bytes kept in memory.
-class MemorySink : public console::PrinterSink {
- public:
-  void write(std::string_view text) override { bytes += text; }
-  std::string bytes;
-};
 
 // A console of a real Screen, a scripted keyboard and a printer into memory.
 struct FakeConsole {
