@@ -13,6 +13,9 @@ class PrinterSink {
  public:
   virtual ~PrinterSink() = default;
   virtual void write(std::string_view bytes) = 0;
+  // Names the report about to print (`kind` as in "payout-table", and its title), for
+  // destinations that keep reports apart.
+  virtual void nameJob(std::string_view /*kind*/, std::string_view /*title*/) {}
 };
 
 // The line printer: a byte stream with CR LF line ends. Unlike the Screen it wraps at once:
@@ -25,6 +28,8 @@ class Printer : public OutputDevice {
   int column() const override { return column_; }
   void putChar(char c) override;
   void newLine() override;
+  // Called by a report before its first byte: the report's name for its print job.
+  void nameJob(std::string_view kind, std::string_view title) { sink_.nameJob(kind, title); }
 
  private:
   PrinterSink& sink_;

@@ -273,6 +273,7 @@ void printGoalSummary(Console& console, const OrbekState& state, float shownLeve
   for (const InflationRow& row : table) {
     if (!std::isfinite(row.value)) throw console::RunTimeFailure(console::failure::kOverflow);
   }
+  console.printer.nameJob("goal-plan", "Goal planning summary");
   OutputDevice& printer = console.printer;
   printer.spaces(18);
   printer.printText(kTitle, true);

@@ -167,6 +167,7 @@ void printPayout(OutputDevice& device, const IndependencePlan& plan, bool onPape
 
 void printCopy(Console& console, const IndependencePlan& plan, const std::string& date) {
   console::Printer& printer = console.printer;
+  printer.nameJob("independence", "Planning for financial independence");
   printer.endLine();
   printer.spaces(23);
   printer.printText("PLANNING FOR FINANCIAL INDEPENDENCE", true);

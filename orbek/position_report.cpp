@@ -205,6 +205,7 @@ Step printFinancialPosition(Console& console, const OrbekState& state) {
     if (answer == console::YesNo::No) return Step::MainMenu;
     if (answer == console::YesNo::Yes) break;
   }
+  console.printer.nameJob("financial-position", "Financial position report");
   ReportPass(console, Destination::Printer, state).run();
   return Step::MainMenu;
 }

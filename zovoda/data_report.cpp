@@ -116,6 +116,7 @@ Step showZovodamentData(console::Console& console, ZovodaState& state) {
   if (answer == "y" || answer == "Y") {
     // The screen stays empty while the copy prints.
     screen.clear();
+    console.printer.nameJob("zovodament-data", "Zovodament data");
     printDataPage(console.printer, state, true);
   }
   return Step::AskTimeSpan;

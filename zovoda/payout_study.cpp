@@ -11,6 +11,7 @@ Step runPayoutStudy(console::Console& console, ZovodaState& state) {
   const PayoutRun last = simulatePayout(state, onScreen);
   if (askToPrint(console)) {
     // The same inputs again, so that the paper shows the table of the screen.
+    console.printer.nameJob("payout-table", "Payout table");
     PayoutReport onPaper(console, state, console::Destination::Printer);
     simulatePayout(state, onPaper);
   }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <utility>
+#include <vector>
 
 #include "console/run_time_failure.hpp"
 
@@ -61,6 +62,22 @@ std::string HeadlessKeyboard::waitKey() {
 // Keys typed ahead keep their order: a break behind a kept key waits its turn.
 void HeadlessKeyboard::checkBreak() {
   if (!kept_) kept_ = nextKey(false);
+}
+
+int HeadlessKeyboard::waitPrinter(std::span<pollfd> descriptors, int timeoutMilliseconds) {
+  checkBreak();
+  // Once a key is kept, it waits for its prompt: then only the printer is watched.
+  const bool watchKeys = !kept_ && !inputEnded_;
+  std::vector<pollfd> watched(descriptors.begin(), descriptors.end());
+  if (watchKeys) watched.push_back({descriptor_, POLLIN, 0});
+  const int polled = ::poll(watched.data(), watched.size(), timeoutMilliseconds);
+  int ready = 0;
+  for (std::size_t i = 0; i < descriptors.size(); ++i) {
+    descriptors[i].revents = polled < 0 ? 0 : watched[i].revents;
+    if (descriptors[i].revents != 0) ++ready;
+  }
+  if (watchKeys && polled > 0 && watched.back().revents != 0) checkBreak();
+  return ready;
 }
 
 std::string screenDump(const Screen& screen) {

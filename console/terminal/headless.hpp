@@ -6,6 +6,7 @@
 
 #include "console/keyboard.hpp"
 #include "console/screen.hpp"
+#include "console/terminal/printer_wait.hpp"
 
 namespace console {
 
@@ -18,8 +19,9 @@ class KeysExhausted : public std::runtime_error {
 // Keys from a file descriptor (standard input in a headless run), one byte a key: byte 0 and
 // the byte after it are one extended key; 10 and 13 are Enter, a 13 10 pair one Enter; byte 3
 // is the break key. A break check between key waits takes byte 3 when it is the next byte;
-// any other key it meets is kept, in order, for the next poll or wait.
-class HeadlessKeyboard : public Keyboard {
+// any other key it meets is kept, in order, for the next poll or wait. A wait on the printer
+// is broken off the same way.
+class HeadlessKeyboard : public Keyboard, public PrinterWait {
  public:
   explicit HeadlessKeyboard(int descriptor) : descriptor_(descriptor) {}
 
@@ -28,6 +30,7 @@ class HeadlessKeyboard : public Keyboard {
   void checkBreak() override;
   void beep() override {}
   void pauseAndDiscard() override {}
+  int waitPrinter(std::span<pollfd> descriptors, int timeoutMilliseconds) override;
 
  private:
   std::optional<unsigned char> nextByte(bool block);

@@ -19,6 +19,7 @@
 #include <deque>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include "console/run_time_failure.hpp"
 #include "console/terminal/terminal_cells.hpp"
@@ -387,6 +388,26 @@ void NcursesTerminal::checkBreak() {
   State& state = *state_;
   state.await(0);
   state.throwOnBreak();
+}
+
+int NcursesTerminal::waitPrinter(std::span<pollfd> descriptors, int timeoutMilliseconds) {
+  State& state = *state_;
+  std::vector<pollfd> watched(descriptors.begin(), descriptors.end());
+  watched.push_back({STDIN_FILENO, POLLIN, 0});
+  watched.push_back({rescue.signalPipe[0], POLLIN, 0});
+  const int polled = ::poll(watched.data(), watched.size(), timeoutMilliseconds);
+  int ready = 0;
+  for (std::size_t i = 0; i < descriptors.size(); ++i) {
+    descriptors[i].revents = polled < 0 ? 0 : watched[i].revents;
+    if (descriptors[i].revents != 0) ++ready;
+  }
+  if ((watched[descriptors.size()].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    state.hungUp = true;
+  }
+  state.takeSignals();
+  state.takeKeys();
+  state.throwOnBreak();
+  return ready;
 }
 
 void NcursesTerminal::beep() {

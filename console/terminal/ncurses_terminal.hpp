@@ -4,6 +4,7 @@
 
 #include "console/keyboard.hpp"
 #include "console/screen.hpp"
+#include "console/terminal/printer_wait.hpp"
 
 namespace console {
 
@@ -11,7 +12,7 @@ namespace console {
 // the program waits for a key, and translates terminal keys into key texts. Constructing it
 // takes over the terminal; destroying it gives it back and leaves the last screen's text there,
 // and SIGTERM, SIGHUP or an exception that ends the program give it back too.
-class NcursesTerminal : public Keyboard {
+class NcursesTerminal : public Keyboard, public PrinterWait {
  public:
   explicit NcursesTerminal(const Screen& screen);
   ~NcursesTerminal() override;
@@ -23,6 +24,8 @@ class NcursesTerminal : public Keyboard {
   void checkBreak() override;
   void beep() override;
   void pauseAndDiscard() override;
+  // Keys typed while the printer is waited on stay waiting; Ctrl+C breaks the wait off.
+  int waitPrinter(std::span<pollfd> descriptors, int timeoutMilliseconds) override;
 
  private:
   struct State;

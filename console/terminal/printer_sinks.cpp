@@ -1,37 +1,110 @@
 #include "console/terminal/printer_sinks.hpp"
 
 #include <fcntl.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 
 #include "console/run_time_failure.hpp"
+#include "console/terminal/command_print_job.hpp"
+#include "console/terminal/pdf_folder_job.hpp"
+#include "console/terminal/pdf_paper.hpp"
 
 namespace console {
+
+namespace {
+
+bool isFolder(const std::string& destination) {
+  struct stat status {};
+  return destination.ends_with('/') ||
+         (::stat(destination.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
+}
+
+}  // namespace
 
 std::string printerDestination() {
   const char* setting = std::getenv("TALLOWAY_PRINTER");
   return setting && *setting ? setting : "PRINTER.TXT";
 }
 
+std::chrono::milliseconds printerTimeout() {
+  const char* setting = std::getenv("TALLOWAY_PRINTER_TIMEOUT");
+  char* end = nullptr;
+  const double seconds = setting ? std::strtod(setting, &end) : 0;
+  if (!setting || end == setting || *end != '\0' || !(seconds > 0) || seconds > 86400) {
+    return std::chrono::seconds(30);
+  }
+  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
+
+SettingPrinterSink::SettingPrinterSink(std::string destination)
+    : SettingPrinterSink(std::move(destination), plain_, printerTimeout(),
+                         [] { return std::time(nullptr); }) {}
+
+SettingPrinterSink::SettingPrinterSink(std::string destination, PrinterWait& wait,
+                                       std::chrono::milliseconds timeout, Clock clock)
+    : destination_(std::move(destination)),
+      kind_(destination_.starts_with("|") ? Kind::Command
+            : isFolder(destination_)      ? Kind::Folder
+                                          : Kind::File),
+      wait_(wait),
+      timeout_(timeout),
+      clock_(std::move(clock)) {}
+
 SettingPrinterSink::~SettingPrinterSink() {
   try {
-    close();
+    close(true);
   } catch (const RunTimeFailure&) {
     // Too late to report: the program is ending already.
   }
 }
 
-void SettingPrinterSink::open() {
-  if (destination_.starts_with("|")) {
-    // A printer command that stops reading must give "Device fault", not end the program.
-    std::signal(SIGPIPE, SIG_IGN);
-    pipe_ = ::popen(destination_.c_str() + 1, "w");
-    if (!pipe_) throw RunTimeFailure(failure::kDeviceUnavailable);
-  } else {
+void SettingPrinterSink::nameJob(std::string_view kind, std::string_view title) {
+  name_ = JobName{std::string(kind), std::string(title)};
+}
+
+void SettingPrinterSink::write(std::string_view bytes) {
+  if (kind_ == Kind::File) {
+    writeFile(bytes);
+    return;
+  }
+  while (!bytes.empty()) {
+    if (!job_) job_ = startJob();
+    std::size_t length = bytes.size();
+    bool ends = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\f') afterFormFeed_ = true;
+      if (bytes[i] == '\n' && afterFormFeed_) {
+        length = i + 1;
+        ends = true;
+        break;
+      }
+    }
+    job_->write(bytes.substr(0, length));
+    bytes.remove_prefix(length);
+    if (ends) endJob();
+  }
+}
+
+std::unique_ptr<PrintJob> SettingPrinterSink::startJob() {
+  if (kind_ == Kind::Command) {
+    return std::make_unique<CommandPrintJob>(destination_.substr(1), wait_, timeout_,
+                                             failedOutput_);
+  }
+  return std::make_unique<PdfFolderJob>(destination_, name_, clock_(), paperSetting(), printed_);
+}
+
+void SettingPrinterSink::endJob() {
+  job_->finish();
+  job_.reset();
+  name_ = JobName{};
+  afterFormFeed_ = false;
+}
+
+void SettingPrinterSink::writeFile(std::string_view bytes) {
+  if (descriptor_ < 0) {
     // Without O_NONBLOCK a named pipe that nobody reads would hold the program in open for
     // good; this way it is a printer that is not there. Writes block again as a printer's do.
     descriptor_ =
@@ -39,64 +112,44 @@ void SettingPrinterSink::open() {
     if (descriptor_ < 0) throw RunTimeFailure(failure::kDeviceUnavailable);
     ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
   }
-}
-
-void SettingPrinterSink::write(std::string_view bytes) {
-  if (!pipe_ && descriptor_ < 0) open();
   pending_ += bytes;
-  if (bytes.ends_with('\n')) flush();
+  if (bytes.ends_with('\n')) flushFile();
 }
 
-void SettingPrinterSink::flush() {
-  if (pending_.empty()) return;
+void SettingPrinterSink::flushFile() {
+  std::size_t done = 0;
   bool ok = true;
-  if (pipe_) {
-    ok = std::fwrite(pending_.data(), 1, pending_.size(), pipe_) == pending_.size() &&
-         std::fflush(pipe_) == 0;
-  } else {
-    std::size_t done = 0;
-    while (ok && done < pending_.size()) {
-      const ssize_t n = ::write(descriptor_, pending_.data() + done, pending_.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      ok = n > 0;
-      if (ok) done += std::size_t(n);
-    }
+  while (ok && done < pending_.size()) {
+    const ssize_t n = ::write(descriptor_, pending_.data() + done, pending_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += std::size_t(n);
   }
   pending_.clear();
-  if (ok) return;
-  // A command that is not there is found out by the first write as often as by its end.
-  if (pipe_ && endCommand() == failure::kDeviceUnavailable) {
-    throw RunTimeFailure(failure::kDeviceUnavailable);
+  if (!ok) throw RunTimeFailure(failure::kDeviceFault);
+}
+
+void SettingPrinterSink::close(bool cutShort) {
+  if (job_) {
+    std::unique_ptr<PrintJob> job = std::move(job_);
+    name_ = JobName{};
+    afterFormFeed_ = false;
+    if (cutShort) {
+      job->abandon();
+    } else {
+      job->finish();
+    }
+    return;
   }
-  throw RunTimeFailure(failure::kDeviceFault);
-}
-
-// A command that could not run or failed took the bytes nowhere; its status is the only sign
-// of that (127: the shell found no such command, so there is no printer).
-const char* SettingPrinterSink::endCommand() {
-  const int status = ::pclose(pipe_);
-  pipe_ = nullptr;
-  if (status == 0) return nullptr;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 127 ? failure::kDeviceUnavailable
-                                                         : failure::kDeviceFault;
-}
-
-void SettingPrinterSink::close() {
-  if (!pipe_ && descriptor_ < 0) return;
+  if (descriptor_ < 0) return;
   std::string failed;
   try {
-    flush();
+    flushFile();
   } catch (const RunTimeFailure& f) {
     failed = f.what();
   }
-  if (pipe_) {
-    const char* ended = endCommand();
-    if (ended && failed.empty()) failed = ended;
-  }
-  if (descriptor_ >= 0) {
-    ::close(descriptor_);
-    descriptor_ = -1;
-  }
+  ::close(descriptor_);
+  descriptor_ = -1;
   if (!failed.empty()) throw RunTimeFailure(failed);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <memory>
 
@@ -72,37 +73,53 @@ int runProgram(const std::function<void(Console&)>& program) {
   std::signal(SIGXFSZ, SIG_IGN);
   const bool headless = !::isatty(STDIN_FILENO);
   Screen screen;
-  SettingPrinterSink sink(printerDestination());
-  Printer printer(sink);
   std::unique_ptr<Keyboard> keyboard;
+  PrinterWait* printerWait = nullptr;
   if (headless) {
-    keyboard = std::make_unique<HeadlessKeyboard>(STDIN_FILENO);
+    auto headlessKeyboard = std::make_unique<HeadlessKeyboard>(STDIN_FILENO);
+    printerWait = headlessKeyboard.get();
+    keyboard = std::move(headlessKeyboard);
   } else {
     try {
-      keyboard = std::make_unique<NcursesTerminal>(screen);
+      auto terminal = std::make_unique<NcursesTerminal>(screen);
+      printerWait = terminal.get();
+      keyboard = std::move(terminal);
     } catch (const std::exception& problem) {
       // An unknown or unusable terminal type: nothing has been drawn, so say why in plain text.
       std::fprintf(stderr, "%s\n", problem.what());
       return 1;
     }
   }
+  // The printer is waited on with the break key working, so it goes before the keyboard.
+  auto sink = std::make_unique<SettingPrinterSink>(
+      printerDestination(), *printerWait, printerTimeout(), [] { return std::time(nullptr); });
+  Printer printer(*sink);
   Console console{screen, *keyboard, printer, "start"};
   int status = 0;
   try {
     program(console);
-    sink.close();
+    sink->close();
   } catch (const RunTimeFailure& failure) {
     try {
-      sink.close();
+      sink->close(true);
     } catch (const RunTimeFailure&) {
       // The first failure is the one reported.
     }
     reportFailure(console, failure.what());
     status = 1;
   } catch (const KeysExhausted&) {
+    try {
+      sink->close(true);
+    } catch (const RunTimeFailure&) {
+      // The run ends for want of keys; the printer cannot change that.
+    }
     status = 2;
   }
+  const std::string printerOutput = sink->failedOutput();
+  sink.reset();
   keyboard.reset();  // restores the terminal
+  // A failing print command's own words, kept off the screen while the program ran.
+  std::fwrite(printerOutput.data(), 1, printerOutput.size(), stderr);
   return headless ? writeDumps(screen, status) : status;
 }
 

@@ -38,12 +38,16 @@ TEST(FaultPrinter, DestinationThatCannotTakeTheReport) {
   } const cases[] = {
       {"named pipe nobody reads", "@/lp", "Device unavailable in printFinancialPosition"},
       {"folder missing", "@/missing/PRINTER.TXT", "Device unavailable in printFinancialPosition"},
-      {"a folder", "@", "Device unavailable in printFinancialPosition"},
+      {"PDF folder inside a file", "@/ONE/prints/", "Device unavailable in printFinancialPosition"},
       {"device full", "/dev/full", "Device fault in printFinancialPosition"},
-      // The shell starts and ends at once: the report finds that out on a write that fails,
-      // or, where the pipe took it whole, the end of the program by the shell's status.
-      {"no such command", "|/nonexistent/lpr 2>/dev/null", "Device unavailable in "},
-      {"failing command", "|cat >/dev/null; exit 3", "Device fault in leaveProgram"},
+      // Each is found at the report's form feed, where the command's input is closed.
+      {"no such command", "|/nonexistent/lpr", "Device unavailable in printFinancialPosition"},
+      {"failing command", "|cat >/dev/null; exit 3", "Device fault in printFinancialPosition"},
+      {"|false", "|false", "Device fault in printFinancialPosition"},
+      {"command that ends without reading", "|true", "Device fault in printFinancialPosition"},
+      {"command that stops reading", "|head -c 10 >/dev/null",
+       "Device fault in printFinancialPosition"},
+      {"command that never reads", "|sleep 100", "Device timeout in printFinancialPosition"},
   };
   for (const Case& test : cases) {
     ScratchFolder folder;
@@ -53,8 +57,9 @@ TEST(FaultPrinter, DestinationThatCannotTakeTheReport) {
     if (test.destination == "@/lp") {
       ASSERT_EQ(::mkfifo(destination.c_str(), 0600), 0);
     }
-    const FaultRun run =
-        runIn(kOrbek, folder.path(), kPrintReportAndLeave, fault::printerAt(destination));
+    fault::RunSetting setting = fault::printerAt(destination);
+    setting.environment["TALLOWAY_PRINTER_TIMEOUT"] = "1";
+    const FaultRun run = runIn(kOrbek, folder.path(), kPrintReportAndLeave, setting);
     SCOPED_TRACE(test.name);
     expectReport(run, test.line);
   }
