@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
+#include "console/held_signals.hpp"
 #include "console/number_text.hpp"
 #include "console/run_time_failure.hpp"
+#include "console/save_temporary.hpp"
 
 namespace console {
 
@@ -32,6 +35,30 @@ bool folderExists(const std::string& name) {
   struct stat status {};
   return ::stat(folderOf(name).c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
          status.st_nlink > 0;
+}
+
+mode_t currentMask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// The file a name stands for: the name itself, or where its symbolic links lead, followed as
+// an open follows them (also to a file that does not exist yet).
+std::string linkTarget(const std::string& name) {
+  constexpr int kMostLinks = 40;
+  std::string path = name;
+  for (int links = 0; links < kMostLinks; ++links) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) return path;
+    if (std::size_t(length) == target.size()) throwFileFailure(ENAMETOOLONG);
+    target.resize(std::size_t(length));
+    path = target.starts_with('/') ? target : folderOf(path) + "/" + target;
+  }
+  throwFileFailure(ELOOP);
 }
 
 [[noreturn]] void failOnName(const std::string& name, int errorNumber) {
@@ -120,23 +147,27 @@ float ValueFileReader::readValue() {
   return leadingNumber(text);
 }
 
-ValueFileWriter::ValueFileWriter(std::string name) : name_(std::move(name)) {
+ValueFileWriter::ValueFileWriter(const std::string& name)
+    : held_(std::make_unique<HeldSignals>()), target_(linkTarget(name)) {
   struct stat status {};
-  const bool exists = ::stat(name_.c_str(), &status) == 0;
-  if (exists && S_ISDIR(status.st_mode)) throw RunTimeFailure(failure::kAccess);
+  replacing_ = ::stat(target_.c_str(), &status) == 0;
+  // A folder, a FIFO or a device is never replaced by a file.
+  if (replacing_ && !S_ISREG(status.st_mode)) throw RunTimeFailure(failure::kAccess);
   // The replacement keeps the refusal of a file that may not be written.
-  if (exists && ::access(name_.c_str(), W_OK) != 0) failOnName(name_, errno);
-  temporary_ = folderOf(name_) + "/." + name_.substr(name_.rfind('/') + 1) + ".XXXXXX";
-  descriptor_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
-  if (descriptor_ < 0) {
-    const int error = errno;
-    temporary_.clear();
-    if (error == ENOENT) throw RunTimeFailure(failure::kPathNotFound);
-    throwFileFailure(error);
+  if (replacing_ && ::access(target_.c_str(), W_OK) != 0) failOnName(target_, errno);
+  mode_ = replacing_ ? status.st_mode & 07777 : 0666 & ~currentMask();
+  owner_ = status.st_uid;
+  group_ = status.st_gid;
+  const std::string folder = folderOf(target_);
+  const std::string base = target_.substr(target_.rfind('/') + 1);
+  removeStaleTemporaries(folder, base);
+  SaveTemporary temporary = createSaveTemporary(folder, base);
+  if (temporary.descriptor < 0) {
+    if (errno == ENOENT) throw RunTimeFailure(failure::kPathNotFound);
+    throwFileFailure(errno);
   }
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(descriptor_, exists ? (status.st_mode & 07777) : (0666 & ~mask));
+  temporary_ = std::move(temporary.path);
+  descriptor_ = temporary.descriptor;
 }
 
 ValueFileWriter::~ValueFileWriter() {
@@ -144,47 +175,44 @@ ValueFileWriter::~ValueFileWriter() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
-ValueFileWriter::HeldSignals::HeldSignals() {
-  sigset_t held;
-  sigemptyset(&held);
-  for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&held, signalNumber);
-  ::sigprocmask(SIG_BLOCK, &held, &before_);
-}
-
-// A signal that came meanwhile is delivered now.
-ValueFileWriter::HeldSignals::~HeldSignals() {
-  ::sigprocmask(SIG_SETMASK, &before_, nullptr);
-}
-
 void ValueFileWriter::writeValue(float value) {
   content_ += valueText(value) + "\r\n";
 }
 
 void ValueFileWriter::fail(int errorNumber) {
-  ::close(descriptor_);
+  if (descriptor_ >= 0) ::close(descriptor_);
   descriptor_ = -1;
   ::unlink(temporary_.c_str());
   temporary_.clear();
   throwFileFailure(errorNumber);
 }
 
+// Giving a file away takes a right most users lack: then the group alone, then nothing.
+void ValueFileWriter::keepOwnerAndMode() {
+  if (replacing_ && ::fchown(descriptor_, owner_, group_) != 0) {
+    ::fchown(descriptor_, uid_t(-1), group_);
+  }
+  if (::fchmod(descriptor_, mode_) != 0) fail(errno);
+}
+
 void ValueFileWriter::close() {
   if (!writeAll(descriptor_, content_)) fail(errno);
   if (::fsync(descriptor_) != 0) fail(errno);
+  keepOwnerAndMode();
   if (::close(descriptor_) != 0) {
     descriptor_ = -1;
     fail(errno);
   }
   descriptor_ = -1;
-  if (::rename(temporary_.c_str(), name_.c_str()) != 0) {
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary_.c_str());
     temporary_.clear();
-    failOnName(name_, error);
+    failOnName(target_, error);
   }
   temporary_.clear();
   // The rename itself is made durable by syncing the folder.
-  const int folder = ::open(folderOf(name_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     ::fsync(folder);
     ::close(folder);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <signal.h>
-
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,14 +38,17 @@ class ValueFileReader {
   bool ended_ = false;
 };
 
-// A file of numbers opened for writing. The values go to a temporary file in the same folder
-// that replaces the old file only when close succeeds, so a failing save leaves the old file
-// exactly as it was; a writer destroyed without close leaves no trace. SIGTERM, SIGHUP and
-// SIGINT wait while a writer lives, so that they never end the program between the temporary
-// file and its rename.
+class HeldSignals;
+
+// A file of numbers opened for writing. The values go to a temporary file in the folder of the
+// file replaced, which takes its place only when close succeeds, so a failing save leaves the
+// old file exactly as it was; a writer destroyed without close leaves no trace. A name that is
+// a symbolic link keeps its link: the file it leads to is replaced, with its mode, owner and
+// group where the system allows. Every signal that would end the program waits while a writer
+// lives, so that none ends it between the temporary file and its rename.
 class ValueFileWriter {
  public:
-  explicit ValueFileWriter(std::string name);
+  explicit ValueFileWriter(const std::string& name);
   ValueFileWriter(const ValueFileWriter&) = delete;
   ValueFileWriter& operator=(const ValueFileWriter&) = delete;
   ~ValueFileWriter();
@@ -56,24 +58,19 @@ class ValueFileWriter {
   void close();
 
  private:
-  void fail(int errorNumber);
+  [[noreturn]] void fail(int errorNumber);
+  void keepOwnerAndMode();
 
-  class HeldSignals {
-   public:
-    HeldSignals();
-    ~HeldSignals();
-    HeldSignals(const HeldSignals&) = delete;
-    HeldSignals& operator=(const HeldSignals&) = delete;
-
-   private:
-    sigset_t before_{};
-  };
-
-  HeldSignals held_;  // the first member: let go last, once the temporary is renamed or gone
-  std::string name_;
+  std::unique_ptr<HeldSignals> held_;  // the first member: let go last, once the temporary is
+                                       // renamed or gone
+  std::string target_;                 // the name, or the file its links lead to
   std::string temporary_;
   std::string content_;
   int descriptor_ = -1;
+  bool replacing_ = false;  // the target exists: its mode, owner and group are kept
+  unsigned mode_ = 0;
+  unsigned owner_ = 0;
+  unsigned group_ = 0;
 };
 
 std::vector<float> readValueFile(const std::string& name, std::size_t count);

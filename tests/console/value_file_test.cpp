@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/run_time_failure.hpp"
@@ -215,6 +217,80 @@ TEST(ValueFile, NewFileFollowsTheUmaskAndASavedFileKeepsItsMode) {
   EXPECT_EQ(modeOf("NEW"), fs::perms(0644));
   EXPECT_EQ(modeOf("OLD"), fs::perms(0600));
   EXPECT_EQ(folder.read("OLD"), "1\r\n");
+}
+
+// A save through a symbolic link replaces the file the link leads to, in that file's folder,
+// and the link stays; a dangling link gets its file.
+TEST(ValueFile, SaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link name, what it holds
+    std::string target;                                      // the file replaced
+    bool targetExists;
+  } const cases[] = {
+      {"link to another folder", {{"RP", "other/RP"}}, "other/RP", true},
+      {"absolute link", {{"RP", "@/other/DATA"}}, "other/DATA", true},
+      {"link to a link", {{"RP", "other/LINK"}, {"other/LINK", "DATA"}}, "other/DATA", true},
+      {"dangling link", {{"RP", "other/NEW"}}, "other/NEW", false},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    fs::create_directory(folder.path() / "other");
+    if (c.targetExists) folder.write(c.target, "1\r\n");
+    for (const auto& [link, target] : c.links) {
+      fs::create_symlink(target.starts_with('@') ? folder / target.substr(2) : target,
+                         folder.path() / link);
+    }
+    const float value = 5.0f;
+    writeValueFile(folder / "RP", std::span(&value, 1));
+    EXPECT_EQ(folder.read(c.target), "5\r\n") << c.name;
+    for (const auto& [link, target] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(folder.path() / link)) << c.name << ": " << link;
+    }
+    std::set<std::string> names = {"RP", "other"};
+    EXPECT_EQ(folder.names(), names) << c.name;
+    std::set<std::string> others;
+    for (const auto& [link, target] : c.links) {
+      if (link.starts_with("other/")) others.insert(link.substr(6));
+    }
+    others.insert(c.target.substr(6));
+    EXPECT_EQ(folder.names("other"), others) << c.name;
+  }
+}
+
+// A save keeps the mode, owner and group of the file it replaces, also when it is run by a
+// user that may give files away (root) in someone else's folder.
+TEST(ValueFile, SaveKeepsModeOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file another user's";
+  ScratchFolder folder;
+  folder.write("ONE", "1\r\n");
+  const std::string name = folder / "ONE";
+  ASSERT_EQ(::chown(name.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(name.c_str(), 0640), 0);
+  const float value = 2.0f;
+  writeValueFile(name, std::span(&value, 1));
+  struct stat status {};
+  ASSERT_EQ(::stat(name.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 65534u);
+  EXPECT_EQ(status.st_gid, 65534u);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.read("ONE"), "2\r\n");
+}
+
+// What is not a regular file is never replaced by one.
+TEST(ValueFile, SaveOverASpecialFileIsRefused) {
+  ScratchFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "ONE").c_str(), 0644), 0);
+  fs::create_symlink("/dev/null", folder.path() / "TWO");
+  const float value = 2.0f;
+  for (const char* name : {"ONE", "TWO"}) {
+    EXPECT_EQ(failureOf([&] { writeValueFile(folder / name, std::span(&value, 1)); }),
+              "Path/File access error")
+        << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(folder.path() / "ONE"));
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "TWO"));
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"ONE", "TWO"}));
 }
 
 // A small tmpfs on a folder of its own; tests that need one skip where mounting is not allowed.

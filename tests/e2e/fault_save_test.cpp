@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -168,34 +169,100 @@ TEST(FaultSave, SaveIntoAFolderThatVanishedIsAMissingPath) {
   }
 }
 
-// SIGTERM that comes while a save is under way ends the program once the save is whole (or,
-// for a save that fails, once its temporary is gone), never in between.
+// SIGQUIT and SIGXCPU dump core by default: not into the test's folder.
+void noCoreDump() {
+  const rlimit none{0, 0};
+  ::setrlimit(RLIMIT_CORE, &none);
+}
+
+// A signal that would end the program, coming while a save is under way, ends it once the save
+// is whole (or, for a save that fails, once its temporary is gone), never in between.
 TEST(FaultSave, TerminationDuringASaveWaitsForItsEnd) {
   struct Case {
     const char* name;
     bool closed;  // the save runs to its end; otherwise the writer is dropped as on a failure
     std::string file;
   } const cases[] = {{"whole save", true, "7\r\n"}, {"dropped save", false, "1\r\n"}};
-  for (const Case& test : cases) {
-    ScratchFolder folder;
-    folder.write("ONE", "1\r\n");
-    const std::string name = folder / "ONE";
-    EXPECT_EXIT(
-        {
-          std::signal(SIGTERM, SIG_DFL);
+  const int signals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1,      SIGUSR2,
+                         SIGALRM, SIGXCPU, SIGPIPE, SIGPROF, SIGRTMIN + 2, SIGRTMAX};
+  for (const int signalNumber : signals) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(std::string(test.name) + ", " + strsignal(signalNumber));
+      ScratchFolder folder;
+      folder.write("ONE", "1\r\n");
+      const std::string name = folder / "ONE";
+      EXPECT_EXIT(
           {
-            console::ValueFileWriter writer(name);
-            writer.writeValue(7.0f);
-            ::raise(SIGTERM);
-            if (test.closed) writer.close();
-          }
-          std::_Exit(0);
-        },
-        ::testing::KilledBySignal(SIGTERM), "")
-        << test.name;
-    EXPECT_EQ(folder.read("ONE"), test.file) << test.name;
-    EXPECT_EQ(folder.names(), std::set<std::string>{"ONE"}) << test.name;
+            noCoreDump();
+            std::signal(signalNumber, SIG_DFL);
+            {
+              console::ValueFileWriter writer(name);
+              writer.writeValue(7.0f);
+              ::raise(signalNumber);
+              if (test.closed) writer.close();
+            }
+            std::_Exit(0);
+          },
+          ::testing::KilledBySignal(signalNumber), "");
+      EXPECT_EQ(folder.read("ONE"), test.file);
+      EXPECT_EQ(folder.names(), std::set<std::string>{"ONE"});
+    }
   }
+}
+
+// SIGKILL cannot wait: its temporary stays until the next save of that name in that folder,
+// which removes it and nothing else.
+TEST(FaultSave, TheNextSaveRemovesTheTemporaryOfAKilledSave) {
+  ScratchFolder folder;
+  folder.write("ONE", "1\r\n");
+  const std::string name = folder / "ONE";
+  EXPECT_EXIT(
+      {
+        console::ValueFileWriter writer(name);
+        writer.writeValue(7.0f);
+        ::raise(SIGKILL);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  std::set<std::string> left = folder.names();
+  left.erase("ONE");
+  ASSERT_EQ(left.size(), 1u);
+  const std::string stale = *left.begin();
+  ASSERT_TRUE(stale.starts_with(".ONE.")) << stale;
+
+  // Files that are not a stale temporary of "ONE", however alike: other names, a backup of
+  // the user's own mode, a link, a folder, a second link to a file, another user's file.
+  std::set<std::string> kept = {".ONE.backup", ".ONE.abc12",  ".ONE.abc1234", ".TWO.abcdef",
+                                "ONE.abcdef",  ".ONE.linked", ".ONE.folder",  ".ONE.twolnk",
+                                "twolinks",    ".ONE.others"};
+  for (const char* other :
+       {".ONE.abc12", ".ONE.abc1234", ".TWO.abcdef", "ONE.abcdef", "twolinks", ".ONE.others"}) {
+    folder.write(other, "1\r\n");
+    fs::permissions(folder.path() / other, fs::perms::owner_write);
+  }
+  folder.write(".ONE.backup", "1\r\n");
+  fs::create_symlink(folder.path() / stale, folder.path() / ".ONE.linked");
+  fs::create_directory(folder.path() / ".ONE.folder");
+  fs::create_hard_link(folder.path() / "twolinks", folder.path() / ".ONE.twolnk");
+  const uid_t otherUser = ::geteuid() == 0 ? 65534 : ::geteuid() + 1;
+  if (::chown((folder / ".ONE.others").c_str(), otherUser, gid_t(-1)) != 0) {
+    fs::remove(folder.path() / ".ONE.others");  // only root gives a file away
+    kept.erase(".ONE.others");
+  }
+
+  // The temporary of a save still under way is locked by its writer and stays.
+  console::ValueFileWriter living(folder / "ONE");
+  living.writeValue(8.0f);
+  const float value = 9.0f;
+  console::writeValueFile(name, std::span(&value, 1));
+  std::set<std::string> expected = kept;
+  expected.insert("ONE");
+  std::set<std::string> names = folder.names();
+  EXPECT_FALSE(names.contains(stale));
+  EXPECT_EQ(names.size(), expected.size() + 1);  // and the living writer's temporary
+  for (const std::string& file : expected) EXPECT_TRUE(names.contains(file)) << file;
+  living.close();
+  EXPECT_EQ(folder.read("ONE"), "8\r\n");
+  EXPECT_EQ(folder.names(), expected);
 }
 
 }  // namespace
