@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace console {
@@ -18,6 +19,13 @@ inline const std::string kEnd{'\0', char(79)};
 inline const std::string kInsert{'\0', char(82)};
 inline const std::string kDelete{'\0', char(83)};
 }  // namespace keys
+
+// Thrown when a key source that cannot wait for more (the keys of a headless run or of a fuzz
+// input) is asked for a key and none is left.
+class KeysExhausted : public std::runtime_error {
+ public:
+  KeysExhausted() : std::runtime_error("keys exhausted") {}
+};
 
 // The key source. Ctrl+C, wherever it arrives, is the break key: both calls then throw
 // RunTimeFailure("*Break*").

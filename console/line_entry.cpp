@@ -2,6 +2,7 @@
 
 #include "console/number_text.hpp"
 #include "console/run_time_failure.hpp"
+#include "console/single_precision.hpp"
 
 namespace console {
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "console/run_time_failure.hpp"
+#include "console/single_precision.hpp"
 
 namespace console {
 
@@ -154,16 +155,6 @@ float leadingNumber(std::string_view text) {
   const NumberScan scan = scanNumber(text.substr(i));
   if (!scan.found || beyondSingle(scan.value)) return 0;
   return float(scan.value);
-}
-
-bool beyondSingle(double value) {
-  return !(std::fabs(value) <= double(std::numeric_limits<float>::max()));
-}
-
-float storedSingle(double value) {
-  if (std::isnan(value)) throw RunTimeFailure(failure::kIllegalFunctionCall);
-  if (beyondSingle(value)) throw RunTimeFailure(failure::kOverflow);
-  return float(value);
 }
 
 }  // namespace console

@@ -26,12 +26,4 @@ NumberScan scanNumber(std::string_view text);
 // (leading blanks skipped), 0 when it begins with none.
 float leadingNumber(std::string_view text);
 
-// True when a value formed at double precision lies outside the single-precision range.
-bool beyondSingle(double value);
-
-// A value formed at double precision and stored in single precision. One beyond the range ends
-// the run with "Overflow", an undefined one (no real value) with "Illegal function call": never
-// "inf" or NaN in a stored figure.
-float storedSingle(double value);
-
 }  // namespace console

@@ -11,7 +11,6 @@
 #include "console/printer.hpp"
 #include "console/run_time_failure.hpp"
 #include "console/screen.hpp"
-#include "console/terminal/headless.hpp"
 #include "tests/support/memory_sink.hpp"
 
 namespace fuzz {

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/failure_report.hpp"
 #include "console/number_text.hpp"
-#include "console/terminal/program_runner.hpp"
 #include "console/value_file.hpp"
 #include "fuzz/fuzz_console.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/number_text.hpp"
+#include "console/single_precision.hpp"
 #include "console/run_time_failure.hpp"
 #include "orbek/rate_fit_math.hpp"
 

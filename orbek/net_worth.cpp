@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/line_entry.hpp"
-#include "console/number_text.hpp"
+#include "console/single_precision.hpp"
 #include "orbek/net_worth_file.hpp"
 
 namespace orbek {

@@ -2,6 +2,7 @@
 
 #include "console/line_entry.hpp"
 #include "console/number_text.hpp"
+#include "console/single_precision.hpp"
 #include "console/run_time_failure.hpp"
 #include "zovoda/data_entry_page.hpp"
 #include "zovoda/record_file.hpp"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "console/line_entry.hpp"
-#include "console/number_text.hpp"
+#include "console/single_precision.hpp"
 
 namespace zovoda {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "console/number_text.hpp"
+#include "console/single_precision.hpp"
 #include "console/run_time_failure.hpp"
 
 namespace zovoda {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "console/number_text.hpp"
+#include "console/single_precision.hpp"
 #include "console/run_time_failure.hpp"
 #include "zovoda/income_tax_math.hpp"
 #include "zovoda/social_security_math.hpp"

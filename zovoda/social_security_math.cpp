@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/number_text.hpp"
+#include "console/single_precision.hpp"
 
 namespace zovoda {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "console/keyboard.hpp"
@@ -10,17 +9,11 @@
 
 namespace console {
 
-// Thrown when a headless run waits for a key and none is left: the run ends with status 2.
-class KeysExhausted : public std::runtime_error {
- public:
-  KeysExhausted() : std::runtime_error("keys exhausted") {}
-};
-
 // Keys from a file descriptor (standard input in a headless run), one byte a key: byte 0 and
 // the byte after it are one extended key; 10 and 13 are Enter, a 13 10 pair one Enter; byte 3
-// is the break key. A break check between key waits takes byte 3 when it is the next byte;
-// any other key it meets is kept, in order, for the next poll or wait. A wait on the printer
-// is broken off the same way.
+// is the break key. A wait with no key left throws KeysExhausted: the run ends with status 2. A
+// break check between key waits takes byte 3 when it is the next byte; any other key it meets is
+// kept, in order, for the next poll or wait. A wait on the printer is broken off the same way.
 class HeadlessKeyboard : public Keyboard, public PrinterWait {
  public:
   explicit HeadlessKeyboard(int descriptor) : descriptor_(descriptor) {}

@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 
+#include "console/failure_report.hpp"
 #include "console/run_time_failure.hpp"
 #include "console/terminal/headless.hpp"
 #include "console/terminal/ncurses_terminal.hpp"
@@ -48,24 +49,6 @@ int writeDumps(const Screen& screen, int status) {
 }
 
 }  // namespace
-
-void reportFailure(Console& console, const std::string& message) {
-  Screen& screen = console.screen;
-  screen.endLine();
-  screen.printText(message);
-  screen.printText(" in " + console.location, true);
-  screen.endLine();
-  screen.printText("Hit any key to return to system");
-  console.keyboard.pauseAndDiscard();
-  try {
-    console.keyboard.waitKey();
-  } catch (const KeysExhausted&) {
-    // A headless run ends with the failure status whether or not a key was left.
-  } catch (const RunTimeFailure&) {
-    // Ctrl+C is as good as any key here.
-  }
-  screen.endLine();
-}
 
 int runProgram(const std::function<void(Console&)>& program) {
   // A write beyond the file-size limit must fail like a full disk ("Disk full", the old file

@@ -11,8 +11,4 @@ namespace console {
 // headless run ran out of keys.
 int runProgram(const std::function<void(Console&)>& program);
 
-// The failure report: the message with its location, "Hit any key to return to system" and
-// one key.
-void reportFailure(Console& console, const std::string& message);
-
 }  // namespace console

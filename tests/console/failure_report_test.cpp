@@ -1,6 +1,7 @@
+#include "console/failure_report.hpp"
+
 #include <gtest/gtest.h>
 
-#include "console/terminal/program_runner.hpp"
 #include "tests/support/fake_console.hpp"
 
 namespace console {
