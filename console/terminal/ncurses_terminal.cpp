@@ -19,6 +19,7 @@
 #include <deque>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "console/run_time_failure.hpp"
@@ -77,11 +78,15 @@ void noteSignal(int signalNumber) {
   std::abort();
 }
 
+bool hasCapability(const char* name) {
+  const char* text = ::tigetstr(name);
+  return text != nullptr && text != reinterpret_cast<const char*>(-1);
+}
+
 // The capability's bytes without their $<...> padding, which only slow terminals need.
 void appendCapability(const char* name) {
-  const char* text = ::tigetstr(name);
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
-  for (const char* c = text; *c != '\0'; ++c) {
+  if (!hasCapability(name)) return;
+  for (const char* c = ::tigetstr(name); *c != '\0'; ++c) {
     if (c[0] == '$' && c[1] == '<') {
       while (c[1] != '\0' && *c != '>') ++c;
       continue;
@@ -95,6 +100,13 @@ void closeSignalPipe() {
     if (end >= 0) ::close(end);
     end = -1;
   }
+}
+
+[[noreturn]] void refuseTerminal(const std::string& reason) {
+  closeSignalPipe();
+  const char* name = std::getenv("TERM");
+  throw std::runtime_error(std::string("TALLOWAY: cannot use the terminal type \"") +
+                           (name ? name : "") + "\"" + reason);
 }
 
 // The final screen stays readable in the terminal after the program, as it would on a console
@@ -164,13 +176,14 @@ NcursesTerminal::State::State(const Screen& shown) : screen(shown) {
   rescue.haveShellModes = ::tcgetattr(STDIN_FILENO, &rescue.shellModes) == 0;
   ::use_tioctl(TRUE);
   terminal = ::newterm(nullptr, stdout, stdin);
-  if (terminal == nullptr) {
-    closeSignalPipe();
-    const char* name = std::getenv("TERM");
-    throw std::runtime_error(std::string("TALLOWAY: cannot use the terminal type \"") +
-                             (name ? name : "") + "\"");
-  }
+  if (terminal == nullptr) refuseTerminal("");
   ::set_term(terminal);
+  // Without cursor addressing (TERM=dumb, say) no screen can be drawn, only lines.
+  if (!hasCapability("cup")) {
+    ::endwin();
+    ::delscreen(terminal);
+    refuseTerminal(": it cannot place the cursor");
+  }
   ::raw();  // Ctrl+C arrives as byte 3, the break key
   ::noecho();
   ::nonl();
