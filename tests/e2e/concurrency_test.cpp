@@ -65,7 +65,7 @@ std::vector<std::string> versionsAlone(const std::vector<Contender>& contenders,
   std::vector<std::string> versions;
   for (const Contender& contender : contenders) {
     ScratchFolder folder;
-    fault::runIn(contender.program, folder.path(), contender.keys);
+    test_support::runIn(contender.program, folder.path(), contender.keys);
     versions.push_back(folder.read(file));
   }
   return versions;
@@ -142,7 +142,7 @@ TEST(Concurrency, TwoZovodasSavingRpAtOnceLeaveOneWholeVersion) {
 // is a whole line of one of them.
 TEST(Concurrency, TwoReportsToOnePrinterFileKeepTheirLinesWhole) {
   ScratchFolder folder;
-  folder.write("ONE", fault::netWorthFile("1234.5"));
+  folder.write("ONE", test_support::netWorthFile("1234.5"));
   folder.write(".keys", " 21\r1993\rSMITH\rn\r   y\r");
   const auto linesOf = [](const std::string& bytes) {
     std::multiset<std::string> lines;

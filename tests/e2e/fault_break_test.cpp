@@ -38,14 +38,14 @@ TEST(FaultBreak, BreakWhereverAProgramWaits) {
   };
   for (const Case& test : cases) {
     ScratchFolder folder;
-    folder.write("ONE", fault::netWorthFile("1234.5"));
-    folder.write("RP", fault::zovodamentFile());
-    const e2e::Run run = e2e::runProgram(test.program, folder, test.keys);
+    folder.write("ONE", test_support::netWorthFile("1234.5"));
+    folder.write("RP", test_support::zovodamentFile());
+    const test_support::Run run = test_support::runProgram(test.program, folder, test.keys);
     EXPECT_EQ(run.status, 1) << test.name;
     EXPECT_NE(run.dump.find(test.line), std::string::npos) << test.name << "\n" << run.dump;
     EXPECT_NE(run.dump.find("Hit any key to return to system"), std::string::npos) << test.name;
     EXPECT_EQ(run.printer.ends_with("\f\r\n"), test.printed) << test.name;
-    EXPECT_EQ(folder.read("ONE"), fault::netWorthFile("1234.5")) << test.name;
+    EXPECT_EQ(folder.read("ONE"), test_support::netWorthFile("1234.5")) << test.name;
   }
 }
 
@@ -53,9 +53,9 @@ TEST(FaultBreak, BreakInALongPayoutTableAfterItsPause) {
   // Past 70 the table pauses after its first row and then runs on: only the break check at
   // each row can stop it.
   ScratchFolder folder;
-  folder.write("RP", fault::zovodamentFile("75"));
-  const e2e::Run run =
-      e2e::runProgram(kZovoda, folder, " cy\rSMITH\r12/22/93\rn\r2000\rb " + kBreak);
+  folder.write("RP", test_support::zovodamentFile("75"));
+  const test_support::Run run =
+      test_support::runProgram(kZovoda, folder, " cy\rSMITH\r12/22/93\rn\r2000\rb " + kBreak);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.dump.find("*Break* in runPayoutStudy"), std::string::npos) << run.dump;
   // Broken off at the row after the pause: the first row has not scrolled away.

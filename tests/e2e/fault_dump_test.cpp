@@ -23,16 +23,17 @@ TEST(FaultDump, UnwrittenFinalScreenEndsWithStatusOne) {
   };
   for (const Case& test : cases) {
     ScratchFolder folder;
-    fault::RunSetting setting;
+    test_support::RunSetting setting;
     setting.errorsTo = (folder.path() / "errors").string();
     if (test.colorsInMissingFolder) {
       setting.environment["TALLOWAY_COLORS"] = (folder.path() / "missing/colors").string();
     } else {
       setting.outputTo = "/dev/full";
     }
-    const fault::FaultRun run = fault::runIn(test.program, folder.path(), test.keys, setting);
+    const test_support::FaultRun run =
+        test_support::runIn(test.program, folder.path(), test.keys, setting);
     EXPECT_EQ(run.status, 1) << test.name;
-    const std::string errors = fault::readFile(folder.path() / "errors");
+    const std::string errors = test_support::readFile(folder.path() / "errors");
     EXPECT_TRUE(errors.find("not written") != std::string::npos && errors.ends_with("\n"))
         << test.name << ": " << errors;
   }

@@ -20,7 +20,7 @@
 
 namespace {
 
-using e2e::runProgram;
+using test_support::runProgram;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
@@ -78,7 +78,7 @@ TEST(FaultFiles, NetWorthFileOfOddLinesReadsByTheRules) {
 
   ScratchFolder folder;
   folder.write("ONE", file);
-  const e2e::Run run = runProgram(kOrbek, folder, kReadAndSaveOne);
+  const test_support::Run run = runProgram(kOrbek, folder, kReadAndSaveOne);
   EXPECT_EQ(run.status, 2) << run.dump;
   std::string saved;
   for (const std::string& value : expected) saved += value + "\r\n";
@@ -127,7 +127,7 @@ TEST(FaultFiles, ShortGarbageAndBinaryFilesEndAsTheRulesSay) {
   for (const Case& test : cases) {
     ScratchFolder folder;
     folder.write(test.file, test.bytes);
-    const e2e::Run run = runProgram(test.program, folder, test.keys);
+    const test_support::Run run = runProgram(test.program, folder, test.keys);
     EXPECT_EQ(run.status, test.failure.empty() ? 2 : 1) << test.name << "\n" << run.dump;
     if (!test.failure.empty()) {
       EXPECT_NE(run.dump.find(test.failure), std::string::npos) << test.name << "\n" << run.dump;
@@ -150,7 +150,7 @@ std::optional<rlim_t> memoryLimit() {
 }
 
 void makeSparse(const std::filesystem::path& path, const std::string& start, off_t size) {
-  fault::writeFile(path, start);
+  test_support::writeFile(path, start);
   ASSERT_EQ(::truncate(path.c_str(), size), 0);
 }
 
@@ -194,12 +194,13 @@ TEST(FaultFiles, SpecialAndEndlessFilesAreRefusedInLittleMemory) {
       {"sparse tail after the values of ONE", kOrbek, "ONE", " 21\r",
        [&](auto& p) { makeSparse(p, whole, kHuge); }, ""},
   };
-  fault::RunSetting setting;
+  test_support::RunSetting setting;
   setting.memoryLimit = memoryLimit();
   for (const Case& test : cases) {
     ScratchFolder folder;
     test.make(folder.path() / test.file);
-    const fault::FaultRun run = fault::runIn(test.program, folder.path(), test.keys, setting);
+    const test_support::FaultRun run =
+        test_support::runIn(test.program, folder.path(), test.keys, setting);
     EXPECT_EQ(run.status, test.failure.empty() ? 2 : 1) << test.name << "\n" << run.dump;
     if (!test.failure.empty()) {
       EXPECT_NE(run.dump.find(test.failure), std::string::npos) << test.name << "\n" << run.dump;

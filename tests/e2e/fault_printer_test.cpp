@@ -13,8 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using fault::FaultRun;
-using fault::runIn;
+using test_support::FaultRun;
+using test_support::runIn;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
@@ -51,13 +51,13 @@ TEST(FaultPrinter, DestinationThatCannotTakeTheReport) {
   };
   for (const Case& test : cases) {
     ScratchFolder folder;
-    folder.write("ONE", fault::netWorthFile("1234.5"));
+    folder.write("ONE", test_support::netWorthFile("1234.5"));
     std::string destination = test.destination;
     if (destination.starts_with("@")) destination.replace(0, 1, folder.path().string());
     if (test.destination == "@/lp") {
       ASSERT_EQ(::mkfifo(destination.c_str(), 0600), 0);
     }
-    fault::RunSetting setting = fault::printerAt(destination);
+    test_support::RunSetting setting = test_support::printerAt(destination);
     setting.environment["TALLOWAY_PRINTER_TIMEOUT"] = "1";
     const FaultRun run = runIn(kOrbek, folder.path(), kPrintReportAndLeave, setting);
     SCOPED_TRACE(test.name);
@@ -88,8 +88,8 @@ TEST(FaultPrinter, FailureMidReportKeepsTheLinesPrintedBefore) {
     SCOPED_TRACE(test.name);
     const auto folderWithFiles = [] {
       auto folder = std::make_unique<ScratchFolder>();
-      folder->write("ONE", fault::netWorthFile("1234.5"));
-      folder->write("RP", fault::zovodamentFile());
+      folder->write("ONE", test_support::netWorthFile("1234.5"));
+      folder->write("RP", test_support::zovodamentFile());
       return folder;
     };
     const auto whole = folderWithFiles();
@@ -99,7 +99,8 @@ TEST(FaultPrinter, FailureMidReportKeepsTheLinesPrintedBefore) {
     ASSERT_TRUE(report.ends_with("\f\r\n"));
 
     const auto cut = folderWithFiles();
-    const FaultRun run = runIn(test.program, cut->path(), test.keys, fault::fileSizeLimit(kRoom));
+    const FaultRun run =
+        runIn(test.program, cut->path(), test.keys, test_support::fileSizeLimit(kRoom));
     expectReport(run, "Device fault in " + test.location);
     EXPECT_EQ(cut->read("PRINTER.TXT"), report.substr(0, kRoom));
   }

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/orbek/net_worth_file.hpp"
 #include "tests/support/file_lines.hpp"
+#include "tests/support/net_worth_file.hpp"
 
-namespace fault {
+namespace test_support {
 
 namespace fs = std::filesystem;
 
@@ -135,7 +135,7 @@ inline std::string readFile(const fs::path& path) {
 
 // A whole net worth file of a new inventory with one amount as its first item.
 inline std::string netWorthFile(const std::string& firstAmount) {
-  return orbek::testing::netWorthFileText({{1, firstAmount}, {25, firstAmount}}, true);
+  return test_support::netWorthFileText({{1, firstAmount}, {25, firstAmount}}, true);
 }
 
 // A whole "RP": a household retiring in 1993 at 65 (or the age given) with social security, a
@@ -146,4 +146,4 @@ inline std::string zovodamentFile(const std::string& age = "65") {
        "4", "0", ".05",  "0", "1", "0", "0", "0", "0",    "0", "0",    "0", "0", "0", "0"});
 }
 
-}  // namespace fault
+}  // namespace test_support

@@ -26,13 +26,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using fault::FaultRun;
-using fault::namesIn;
-using fault::netWorthFile;
-using fault::readFile;
-using fault::runIn;
-using fault::writeFile;
+using test_support::FaultRun;
+using test_support::namesIn;
+using test_support::netWorthFile;
+using test_support::readFile;
+using test_support::runIn;
 using test_support::ScratchFolder;
+using test_support::writeFile;
 
 const std::string kOrbek = ORBEK_PATH;
 const std::string kZovoda = ZOVODA_PATH;
@@ -110,7 +110,7 @@ std::vector<SaveCase> saveCases() {
       {"inventory as TWO", kOrbek, "TWO", one, saveInventoryAs(2), "saveNetWorthFile"},
       {"growth factors of ONE", kOrbek, "ONE", one, saveGrowthFactorsOf(1), "editGrowthFactors"},
       {"growth factors of TWO", kOrbek, "TWO", one, saveGrowthFactorsOf(2), "editGrowthFactors"},
-      {"zovodament data as RP", kZovoda, "RP", fault::zovodamentFile(), kEnterAndSaveRp,
+      {"zovodament data as RP", kZovoda, "RP", test_support::zovodamentFile(), kEnterAndSaveRp,
        "offerToSave"},
   };
 }
@@ -148,7 +148,8 @@ TEST(FaultSave, SaveBeyondTheFileSizeLimitIsAFullDisk) {
     ScratchFolder folder;
     folder.write(test.file, test.old);
     // Room for part of the new file only.
-    const FaultRun run = runIn(test.program, folder.path(), test.keys, fault::fileSizeLimit(100));
+    const FaultRun run =
+        runIn(test.program, folder.path(), test.keys, test_support::fileSizeLimit(100));
     expectFailureReport(run, "Disk full in " + test.location);
     EXPECT_EQ(folder.read(test.file), test.old);
     EXPECT_EQ(folder.names(), std::set<std::string>{test.file});
@@ -163,7 +164,7 @@ TEST(FaultSave, SaveIntoAFolderThatVanishedIsAMissingPath) {
     ScratchFolder folder;
     fs::create_directory(folder.path() / "data");
     const FaultRun run =
-        runIn(test.program, folder.path() / "data", test.keys, fault::vanishingFolder());
+        runIn(test.program, folder.path() / "data", test.keys, test_support::vanishingFolder());
     expectFailureReport(run, "Path not found in " + test.location);
     EXPECT_TRUE(folder.names().empty());
   }

@@ -9,7 +9,7 @@
 
 #include "tests/support/padded_row.hpp"
 
-namespace e2e {
+namespace test_support {
 
 namespace fs = std::filesystem;
 
@@ -89,4 +89,4 @@ Run runProgram(const std::string& program, const test_support::ScratchFolder& fo
   return run;
 }
 
-}  // namespace e2e
+}  // namespace test_support

@@ -6,7 +6,7 @@
 
 #include "tests/support/scratch_folder.hpp"
 
-namespace e2e {
+namespace test_support {
 
 // One headless run of a program: its screen dump split into rows, colours and exit status.
 struct Run {
@@ -58,4 +58,4 @@ inline std::string extended(int scanCode) {
   return std::string{'\0', char(scanCode)};
 }
 
-}  // namespace e2e
+}  // namespace test_support

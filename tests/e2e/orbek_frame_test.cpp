@@ -4,21 +4,21 @@
 
 namespace {
 
-using e2e::enter;
-using e2e::extended;
-using e2e::runProgram;
+using test_support::enter;
+using test_support::extended;
+using test_support::runProgram;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
 
 TEST(OrbekFrame, TitleScreenTextsStandOnBlueOverBlack) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, "");
+  const test_support::Run run = runProgram(kOrbek, folder, "");
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{7, 25, "TALLOWAY"},
-                         {9, 31, "FOR THE IBM PC"},
-                         {15, 32, "Version 3.1"},
-                         {18, 24, "PRESS SPACE BAR TO CONTINUE"}});
+  test_support::expectTexts(run, {{7, 25, "TALLOWAY"},
+                                  {9, 31, "FOR THE IBM PC"},
+                                  {15, 32, "Version 3.1"},
+                                  {18, 24, "PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_NE(run.at(10, 28, 10), std::string(10, ' '));
   EXPECT_NE(run.at(12, 28, 10), std::string(10, ' '));
   EXPECT_NE(run.at(13, 21, 10), std::string(10, ' '));
@@ -32,9 +32,9 @@ TEST(OrbekFrame, TitleScreenTextsStandOnBlueOverBlack) {
 
 TEST(OrbekFrame, MenuIgnoresKeysOutsideItsTable) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, " e\r" + extended(59) + "zQ!");
+  const test_support::Run run = runProgram(kOrbek, folder, " e\r" + extended(59) + "zQ!");
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
+  test_support::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
   const char* menu[] = {
       "D  PROGRAM DESCRIPTION",      "P  PROGRAM INFORMATION", "1  CREATE NEW NET WORTH FILE",
       "2  PRINT OUT NET WORTH FILE", "3  GOAL PLANNING",       "4  FINANCIAL INDEPENDENCE",
@@ -43,7 +43,7 @@ TEST(OrbekFrame, MenuIgnoresKeysOutsideItsTable) {
     EXPECT_EQ(run.rows[6 + 2 * i], std::string(22, ' ') + menu[i] +
                                        std::string(80 - 22 - std::string(menu[i]).size(), ' '));
   }
-  e2e::expectTexts(run, {{23, 27, "MAKE SELECTION"}});
+  test_support::expectTexts(run, {{23, 27, "MAKE SELECTION"}});
   EXPECT_EQ(run.colorAt(23, 27), "07");
   EXPECT_EQ(run.colorAt(23, 41), "71");
   EXPECT_EQ(run.colorAt(1, 1), "71");
@@ -51,44 +51,45 @@ TEST(OrbekFrame, MenuIgnoresKeysOutsideItsTable) {
 
 TEST(OrbekFrame, ProgramDescriptionThenMenuAgain) {
   ScratchFolder folder;
-  e2e::Run run = runProgram(kOrbek, folder, " d");
-  e2e::expectTexts(run,
-                   {{2, 25, "PROGRAM DESCRIPTION"},
-                    {4, 2, "TALLOWAY is a money management program for both"},
-                    {5, 1, " pre- and post-zovodament planning.  It is 100% menu driven so that"},
-                    {21, 1, " has sample files to use until you become familiar with the program."},
-                    {22, 24, "PRESS SPACE BAR TO CONTINUE"}});
+  test_support::Run run = runProgram(kOrbek, folder, " d");
+  test_support::expectTexts(
+      run, {{2, 25, "PROGRAM DESCRIPTION"},
+            {4, 2, "TALLOWAY is a money management program for both"},
+            {5, 1, " pre- and post-zovodament planning.  It is 100% menu driven so that"},
+            {21, 1, " has sample files to use until you become familiar with the program."},
+            {22, 24, "PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(run.colorAt(22, 24), "07");
   run = runProgram(kOrbek, folder, " D" + extended(72) + "x ");
-  e2e::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
+  test_support::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
 }
 
 TEST(OrbekFrame, ProgramInformationHasTwoPagesAndWaitsForTheSpaceBar) {
   ScratchFolder folder;
-  e2e::Run run = runProgram(kOrbek, folder, " pxy\r");
-  e2e::expectTexts(run, {{2, 10, "PROGRAM INFORMATION"},
-                         {5, 1, "  The programs on this diskette are independent and can be run"},
-                         {12, 1, "  ZOVODA.  To access these, exit to DOS and type ZOVODA."},
-                         {16, 1, "        PRESS SPACE BAR TO CONTINUE"}});
+  test_support::Run run = runProgram(kOrbek, folder, " pxy\r");
+  test_support::expectTexts(
+      run, {{2, 10, "PROGRAM INFORMATION"},
+            {5, 1, "  The programs on this diskette are independent and can be run"},
+            {12, 1, "  ZOVODA.  To access these, exit to DOS and type ZOVODA."},
+            {16, 1, "        PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(run.colorAt(16, 9), "71");
 
   run = runProgram(kOrbek, folder, " P ");
-  e2e::expectTexts(run, {{2, 8, "PROGRAM INFORMATION (Continued)"},
-                         {11, 1, "  Do not use commas when entering numerical data."},
-                         {14, 1, "        PRESS SPACE BAR TO CONTINUE"}});
+  test_support::expectTexts(run, {{2, 8, "PROGRAM INFORMATION (Continued)"},
+                                  {11, 1, "  Do not use commas when entering numerical data."},
+                                  {14, 1, "        PRESS SPACE BAR TO CONTINUE"}});
 
   run = runProgram(kOrbek, folder, " p  ");
-  e2e::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
+  test_support::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
 }
 
 TEST(OrbekFrame, FiveAndXEndWithTheClosingNotice) {
   for (const std::string key : {"5", "x", "X"}) {
     ScratchFolder folder;
-    const e2e::Run run = runProgram(kOrbek, folder, " " + key + "a ");
+    const test_support::Run run = runProgram(kOrbek, folder, " " + key + "a ");
     EXPECT_EQ(run.status, 0) << key;
-    e2e::expectTexts(run,
-                     {{6, 10, "Zovodament Planner programs are contained in the program 'zovoda'"},
-                      {12, 24, "PRESS SPACE BAR TO CONTINUE"}});
+    test_support::expectTexts(
+        run, {{6, 10, "Zovodament Planner programs are contained in the program 'zovoda'"},
+              {12, 24, "PRESS SPACE BAR TO CONTINUE"}});
     EXPECT_EQ(run.colorAt(1, 1), "71");
     EXPECT_EQ(run.dump.size(), 25u * 81u);
   }
@@ -96,7 +97,7 @@ TEST(OrbekFrame, FiveAndXEndWithTheClosingNotice) {
 
 TEST(OrbekFrame, BreakKeyEndsWithTheFailureReport) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, " \x03");
+  const test_support::Run run = runProgram(kOrbek, folder, " \x03");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.dump.find("*Break* in mainMenu"), std::string::npos) << run.dump;
   EXPECT_NE(run.dump.find("Hit any key to return to system"), std::string::npos);

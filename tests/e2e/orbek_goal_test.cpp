@@ -8,9 +8,9 @@
 
 namespace {
 
-using e2e::expectScreen;
-using e2e::printerLines;
-using e2e::runProgram;
+using test_support::expectScreen;
+using test_support::printerLines;
+using test_support::runProgram;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
@@ -28,9 +28,9 @@ const std::string kToSummary = kToResult + " ";
 
 // The first page of the ten-year plan up to the accept question and the answer given to it,
 // and the rows below.
-std::vector<e2e::ScreenRow> firstPageRows(const std::string& answer,
-                                          const std::vector<e2e::ScreenRow>& below = {}) {
-  std::vector<e2e::ScreenRow> rows{
+std::vector<test_support::ScreenRow> firstPageRows(
+    const std::string& answer, const std::vector<test_support::ScreenRow>& below = {}) {
+  std::vector<test_support::ScreenRow> rows{
       {2, "         FINANCIAL PLANNING FOR A GOAL -- "},
       {4, "          Increase Asset Base through Systematic Investment"},
       {8, "      Current Year (Date) ? 1993"},
@@ -45,8 +45,9 @@ std::vector<e2e::ScreenRow> firstPageRows(const std::string& answer,
 
 // The summary rows of the ten-year plan with the salary, inheritance and obligation lines and
 // the level given.
-std::vector<e2e::ScreenRow> summaryRows(const std::string& newIncome,
-                                        const std::string& obligations, const std::string& level) {
+std::vector<test_support::ScreenRow> summaryRows(const std::string& newIncome,
+                                                 const std::string& obligations,
+                                                 const std::string& level) {
   return {{2, "                 FINANCIAL PLANNING FOR A GOAL"},
           {4, "      Current Year = 1993"},
           {5, "      Goal Year = 2003"},
@@ -67,7 +68,7 @@ std::vector<e2e::ScreenRow> summaryRows(const std::string& newIncome,
 
 TEST(OrbekGoal, FirstPageAsksAgainBelowTheOldAnswers) {
   ScratchFolder folder;
-  e2e::Run run = runProgram(kOrbek, folder, kToGoal + kFirstPage);
+  test_support::Run run = runProgram(kOrbek, folder, kToGoal + kFirstPage);
   EXPECT_EQ(run.status, 2);
   expectScreen(run, firstPageRows(""));
   EXPECT_EQ(run.colorAt(8, 7), "71");
@@ -89,13 +90,14 @@ TEST(OrbekGoal, FirstPageAsksAgainBelowTheOldAnswers) {
   run = runProgram(kOrbek, folder,
                    kToGoal + kFirstPage + "n\r1994\r2004\r10000\r40000\rno\r\r" + kSecondPage +
                        kAccept + kThirdPage + kAccept + " ");
-  e2e::expectTexts(run, {{4, 1, "      Current Year = 1994 "}, {5, 1, "      Goal Year = 2004 "}});
+  test_support::expectTexts(
+      run, {{4, 1, "      Current Year = 1994 "}, {5, 1, "      Goal Year = 2004 "}});
 }
 
 TEST(OrbekGoal, SecondPageWithNewIncome) {
   ScratchFolder folder;
   const std::string newIncome = "1000\r5\ryes\ry\r500\r2003\rY\r7000\r2003\r";
-  e2e::Run run = runProgram(kOrbek, folder, kToGoal + kFirstPage + kAccept + newIncome);
+  test_support::Run run = runProgram(kOrbek, folder, kToGoal + kFirstPage + kAccept + newIncome);
   EXPECT_EQ(run.status, 2);
   // An answer of yes in full asks again after an empty line; the two empty lines before the
   // question scroll the page up by two rows.
@@ -117,10 +119,11 @@ TEST(OrbekGoal, SecondPageWithNewIncome) {
   run =
       runProgram(kOrbek, folder,
                  kToGoal + kFirstPage + kAccept + newIncome + kAccept + kThirdPage + kAccept + " ");
-  e2e::expectTexts(run, {{13, 1, "       Salary Increase/Bonus:  $ 500  per year "},
-                         {14, 1, "        starting in 2003 "},
-                         {15, 1, "       Inheritance/Other:  $ 7000  in 2003 "},
-                         {21, 1, "       Projected Investment Level in Year 2003  =  $ 36367 "}});
+  test_support::expectTexts(
+      run, {{13, 1, "       Salary Increase/Bonus:  $ 500  per year "},
+            {14, 1, "        starting in 2003 "},
+            {15, 1, "       Inheritance/Other:  $ 7000  in 2003 "},
+            {21, 1, "       Projected Investment Level in Year 2003  =  $ 36367 "}});
 
   // A redo clears the page and sets the defaults again.
   run = runProgram(kOrbek, folder, kToGoal + kFirstPage + kAccept + newIncome + "n\r2000\r6\r");
@@ -139,7 +142,7 @@ TEST(OrbekGoal, ThirdPageRedoLeavesNoObligationBehind) {
   ScratchFolder folder;
   const std::string toThirdPage = kToGoal + kFirstPage + kAccept + kSecondPage + kAccept;
   const std::string obligations = "y\r3000\r1996\r2000\r";
-  e2e::Run run = runProgram(kOrbek, folder, toThirdPage + obligations);
+  test_support::Run run = runProgram(kOrbek, folder, toThirdPage + obligations);
   EXPECT_EQ(run.status, 2);
   expectScreen(run,
                {{2, "      Do You have Future Financial Obligations which You will not be"},
@@ -165,9 +168,10 @@ TEST(OrbekGoal, ThirdPageRedoLeavesNoObligationBehind) {
 
   // With the obligation kept: 28867 less four payments of 3000 grown to 2000, their end year.
   run = runProgram(kOrbek, folder, toThirdPage + obligations + kAccept + " ");
-  e2e::expectTexts(run, {{17, 1, "      Special Financial Obligations:  $ 3000  per year "},
-                         {18, 1, "        starting in 1996 "},
-                         {21, 1, "       Projected Investment Level in Year 2003  =  $ 15936 "}});
+  test_support::expectTexts(
+      run, {{17, 1, "      Special Financial Obligations:  $ 3000  per year "},
+            {18, 1, "        starting in 1996 "},
+            {21, 1, "       Projected Investment Level in Year 2003  =  $ 15936 "}});
 
   run = runProgram(kOrbek, folder, toThirdPage + obligations + "n\rmaybe\rN\r" + kAccept + " ");
   expectScreen(run, summaryRows(" 0  per year", " 0  per year", "28867"));
@@ -178,7 +182,7 @@ TEST(OrbekGoal, AcceptQuestionsAskedAgainAfterTheirLeadIns) {
   // empty lines before it on the first page, one on the second and the third.
   struct Case {
     std::string keys;
-    std::vector<e2e::ScreenRow> rows;
+    std::vector<test_support::ScreenRow> rows;
   };
   const Case cases[] = {
       {kToGoal + kFirstPage + "no\r",
@@ -209,7 +213,7 @@ TEST(OrbekGoal, AcceptQuestionsAskedAgainAfterTheirLeadIns) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const e2e::Run run = runProgram(kOrbek, folder, c.keys);
+    const test_support::Run run = runProgram(kOrbek, folder, c.keys);
     EXPECT_EQ(run.status, 2);
     SCOPED_TRACE(c.rows.front().text);
     expectScreen(run, c.rows);
@@ -218,7 +222,7 @@ TEST(OrbekGoal, AcceptQuestionsAskedAgainAfterTheirLeadIns) {
 
 TEST(OrbekGoal, ResultScreenOfAMissedGoal) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, kToResult);
+  const test_support::Run run = runProgram(kOrbek, folder, kToResult);
   EXPECT_EQ(run.status, 2);
   expectScreen(run, {{2, "     Current Investment Level = $ 10000"},
                      {4, "      Investment Goal = $ 40000"},
@@ -239,9 +243,9 @@ TEST(OrbekGoal, ResultScreenOfAMissedGoal) {
 
 TEST(OrbekGoal, ResultScreenOfAReachedGoal) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder,
-                                  kToGoal + "1993\r2003\r10000\r20000\r" + kAccept + kSecondPage +
-                                      kAccept + kThirdPage + kAccept);
+  const test_support::Run run = runProgram(kOrbek, folder,
+                                           kToGoal + "1993\r2003\r10000\r20000\r" + kAccept +
+                                               kSecondPage + kAccept + kThirdPage + kAccept);
   expectScreen(run, {{2, "     Current Investment Level = $ 10000"},
                      {4, "      Investment Goal = $ 20000"},
                      {6, "      Projected Investment Level in Year 2003  = $ 28867"},
@@ -270,7 +274,7 @@ TEST(OrbekGoal, AdviceWithoutAFigure) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const e2e::Run run =
+    const test_support::Run run =
         runProgram(kOrbek, folder,
                    kToGoal + "1993\r2003\r" + c.funds + "\r40000\r" + kAccept + c.yearly + "\r" +
                        c.returnPercent + "\rn\rn\r" + kAccept + kThirdPage + kAccept);
@@ -288,7 +292,7 @@ TEST(OrbekGoal, AdviceWithoutAFigure) {
 
 TEST(OrbekGoal, SummaryAsksForThePrinterUntilAnswered) {
   ScratchFolder folder;
-  e2e::Run run = runProgram(kOrbek, folder, kToSummary);
+  test_support::Run run = runProgram(kOrbek, folder, kToSummary);
   EXPECT_EQ(run.status, 2);
   expectScreen(run, summaryRows(" 0  per year", " 0  per year", "28867"));
   EXPECT_EQ(run.colorAt(23, 24), "07");
@@ -300,16 +304,16 @@ TEST(OrbekGoal, SummaryAsksForThePrinterUntilAnswered) {
   expectScreen(run, summaryRows(" 0  per year", " 0  per year", "28867"));
   run = runProgram(kOrbek, folder, kToSummary + "maybe\rN\r");
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
+  test_support::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
   EXPECT_EQ(run.colorAt(1, 1), "71");
   EXPECT_EQ(run.printer, "");
 }
 
 TEST(OrbekGoal, PrintedCopyWithTheInflationTable) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, kToSummary + "y\r");
+  const test_support::Run run = runProgram(kOrbek, folder, kToSummary + "y\r");
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
+  test_support::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
   const std::vector<std::string> expected{
       "                  FINANCIAL PLANNING FOR A GOAL",
       "",
@@ -378,10 +382,11 @@ TEST(OrbekGoal, PrintoutThatCannotBeMadeEndsOnTheClearedScreen) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const e2e::Run run = runProgram(kOrbek, folder,
-                                    kToGoal + "1993\r" + c.goalYear + "\r10000\r40000\r" + kAccept +
-                                        kSecondPage + kAccept + kThirdPage + kAccept + " y\r",
-                                    {{"TALLOWAY_PRINTER", c.printer}});
+    const test_support::Run run =
+        runProgram(kOrbek, folder,
+                   kToGoal + "1993\r" + c.goalYear + "\r10000\r40000\r" + kAccept + kSecondPage +
+                       kAccept + kThirdPage + kAccept + " y\r",
+                   {{"TALLOWAY_PRINTER", c.printer}});
     EXPECT_EQ(run.status, 1) << c.message;
     expectScreen(run, {{2, c.message + " in planForGoal"}, {4, "Hit any key to return to system"}});
     EXPECT_EQ(run.printer, "") << c.message;
@@ -400,7 +405,7 @@ TEST(OrbekGoal, LevelWithoutAFigureEndsTheProgram) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const e2e::Run run =
+    const test_support::Run run =
         runProgram(kOrbek, folder,
                    kToGoal + "1993\r" + c.goalYear + "\r10000\r40000\r" + kAccept + "1000\r" +
                        c.returnPercent + "\rn\rn\r" + kAccept + kThirdPage + kAccept);

@@ -10,10 +10,10 @@
 
 namespace {
 
-using e2e::expectScreen;
-using e2e::runProgram;
+using test_support::expectScreen;
 using test_support::fileLines;
 using test_support::padded;
+using test_support::runProgram;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
@@ -34,7 +34,7 @@ const std::string kPauseRow = std::string(21, ' ') + "PRESS SPACE BAR TO CONTINU
 TEST(OrbekIndependence, QuestionsTakeEverySecondRowFromRowSix) {
   ScratchFolder folder;
   // Stops at the annuity question, the last before the confirmation scrolls the screen.
-  const e2e::Run run =
+  const test_support::Run run =
       runProgram(kOrbek, folder, kToQuestions + "45\r65\r2000\r5\r20000\r2000\r8\r");
   EXPECT_EQ(run.status, 2);
   expectScreen(run, {{1, "              ACHIEVING FINANCIAL INDEPENDENCE"},
@@ -55,7 +55,7 @@ TEST(OrbekIndependence, QuestionsTakeEverySecondRowFromRowSix) {
 
 TEST(OrbekIndependence, FirstResultPage) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, kToQuestions + kAnswers + kAccept);
+  const test_support::Run run = runProgram(kOrbek, folder, kToQuestions + kAnswers + kAccept);
   EXPECT_EQ(run.status, 2);
   expectScreen(run, {{2, "                      PLANNING FOR FINANCIAL INDEPENDENCE"},
                      {5, "      Present Age:  45"},
@@ -75,7 +75,8 @@ TEST(OrbekIndependence, FirstResultPage) {
 
 TEST(OrbekIndependence, SecondResultPageScrollsTheFirstAway) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, kToQuestions + kAnswers + kAccept + kPause);
+  const test_support::Run run =
+      runProgram(kOrbek, folder, kToQuestions + kAnswers + kAccept + kPause);
   EXPECT_EQ(run.status, 2);
   expectScreen(run,
                {{2, "      Present investment funds:  $ 20000"},
@@ -96,9 +97,10 @@ TEST(OrbekIndependence, SecondResultPageScrollsTheFirstAway) {
 
 TEST(OrbekIndependence, PrintedCopyWithTheAlternativeRate) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, kToPrinterQuestion + "y\r\"Dec 22, 1993\"\r");
+  const test_support::Run run =
+      runProgram(kOrbek, folder, kToPrinterQuestion + "y\r\"Dec 22, 1993\"\r");
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
+  test_support::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
   EXPECT_EQ(run.printer,
             fileLines({
                 "",
@@ -153,35 +155,35 @@ TEST(OrbekIndependence, PrintedCopyWithTheAlternativeRate) {
 
 TEST(OrbekIndependence, PrinterQuestionAndDateEachFollowAnEmptyLine) {
   ScratchFolder folder;
-  const e2e::Run asking = runProgram(kOrbek, folder, kToPrinterQuestion);
+  const test_support::Run asking = runProgram(kOrbek, folder, kToPrinterQuestion);
   EXPECT_EQ(asking.status, 2);
-  e2e::expectTexts(
+  test_support::expectTexts(
       asking,
       {{22, 1, kPauseRow}, {23, 1, padded("")}, {24, 1, padded("     TO PRINTER? (y/n) ? ")}});
 
-  const e2e::Run dating = runProgram(kOrbek, folder, kToPrinterQuestion + "y\r");
+  const test_support::Run dating = runProgram(kOrbek, folder, kToPrinterQuestion + "y\r");
   EXPECT_EQ(dating.status, 2);
-  e2e::expectTexts(dating, {{20, 1, kPauseRow},
-                            {21, 1, padded("")},
-                            {22, 1, padded("     TO PRINTER? (y/n) ? y")},
-                            {23, 1, padded("")},
-                            {24, 1, padded("      Current Date: ? ")}});
+  test_support::expectTexts(dating, {{20, 1, kPauseRow},
+                                     {21, 1, padded("")},
+                                     {22, 1, padded("     TO PRINTER? (y/n) ? y")},
+                                     {23, 1, padded("")},
+                                     {24, 1, padded("      Current Date: ? ")}});
   EXPECT_EQ(dating.printer, "");
 }
 
 TEST(OrbekIndependence, OnlyYesPrints) {
   for (const char* answer : {"n", "N", "yes", ""}) {
     ScratchFolder folder;
-    const e2e::Run run = runProgram(kOrbek, folder, kToPrinterQuestion + answer + "\r");
+    const test_support::Run run = runProgram(kOrbek, folder, kToPrinterQuestion + answer + "\r");
     EXPECT_EQ(run.status, 2) << answer;
-    e2e::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
+    test_support::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
     EXPECT_EQ(run.printer, "") << answer;
   }
 }
 
 TEST(OrbekIndependence, AnnuityPayingMoreThanNeededOmitsTheAdditionalLines) {
   ScratchFolder folder;
-  const e2e::Run onScreen =
+  const test_support::Run onScreen =
       runProgram(kOrbek, folder, kToQuestions + kAmpleAnswers + kAccept + kPause);
   // Fewer lines: the foot of the first page is still at the top.
   expectScreen(onScreen,
@@ -197,7 +199,7 @@ TEST(OrbekIndependence, AnnuityPayingMoreThanNeededOmitsTheAdditionalLines) {
                 {21, "      Total funds needed at age  60  to meet financial goal:  $ 170555"},
                 {23, kPauseRow}});
 
-  const e2e::Run printed = runProgram(
+  const test_support::Run printed = runProgram(
       kOrbek, folder, kToQuestions + kAmpleAnswers + kAccept + kPause + kPause + "Y\rMAY 1\r");
   const std::string tail = fileLines({
       "            ( 7 % yield for life; life expectancy =  23  years):  $ 4746 ",
@@ -213,7 +215,7 @@ TEST(OrbekIndependence, AnnuityPayingMoreThanNeededOmitsTheAdditionalLines) {
 TEST(OrbekIndependence, RedoAsksEverythingAgainBelow) {
   ScratchFolder folder;
   const std::string firstPass = kToQuestions + kAnswers + "n\r";
-  const e2e::Run asking = runProgram(kOrbek, folder, firstPass);
+  const test_support::Run asking = runProgram(kOrbek, folder, firstPass);
   expectScreen(asking,
                {{2, "     Present age:  ? 45"},
                 {4, "     Financial independence age:  ? 65"},
@@ -231,22 +233,22 @@ TEST(OrbekIndependence, RedoAsksEverythingAgainBelow) {
                 {24, "     Present age:  ? "}});
 
   // Answers that fit no choice ask again; the second set of answers is the one used.
-  const e2e::Run redone =
+  const test_support::Run redone =
       runProgram(kOrbek, folder, firstPass + "50\r70\r1000\r3\r1000\r100\r5\r6\rno\ry\r");
-  e2e::expectTexts(redone,
-                   {{5, 1, "      Present Age:  50 "},
-                    {7, 1, "      Planned Financial Independence Age:  70 "},
-                    {13, 1, "      Monthly income required in todays dollars at age  70  :"}});
+  test_support::expectTexts(
+      redone, {{5, 1, "      Present Age:  50 "},
+               {7, 1, "      Planned Financial Independence Age:  70 "},
+               {13, 1, "      Monthly income required in todays dollars at age  70  :"}});
 }
 
 TEST(OrbekIndependence, FiguresWithoutAValueShowATextInstead) {
   ScratchFolder folder;
   // An independence age of 0 (Enter alone) has no life expectancy and so no annuity.
-  const e2e::Run run = runProgram(
+  const test_support::Run run = runProgram(
       kOrbek, folder,
       kToQuestions + "45\r\r2000\r5\r20000\r2000\r8\r\r" + kAccept + kPause + kPause + "y\rX\r");
   EXPECT_EQ(run.status, 2);
-  const std::vector<std::string> printed = e2e::printerLines(run.printer);
+  const std::vector<std::string> printed = test_support::printerLines(run.printer);
   for (const char* line : {
            "      Life expectancy at age  0  : not computable",
            "            ( 8 % yield for life):  not computable",
@@ -258,9 +260,9 @@ TEST(OrbekIndependence, FiguresWithoutAValueShowATextInstead) {
   EXPECT_EQ(run.printer.find("Additional"), std::string::npos);
 
   // Nothing invested: the annuity pays 0 and no amount invested now scales it up.
-  const e2e::Run empty =
+  const test_support::Run empty =
       runProgram(kOrbek, folder, kToQuestions + "45\r65\r2000\r5\r0\r0\r8\r\r" + kAccept + kPause);
-  e2e::expectTexts(
+  test_support::expectTexts(
       empty,
       {{15, 1, "            ( 8 % yield for life; life expectancy =  19  years):  $ 0 "},
        {21, 1, "      Additional investment funds needed now to meet goal:  not computable"}});
@@ -268,8 +270,8 @@ TEST(OrbekIndependence, FiguresWithoutAValueShowATextInstead) {
 
 TEST(OrbekIndependence, PrinterThatCannotBeWrittenEndsTheProgram) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, kToPrinterQuestion + "y\rtoday\r",
-                                  {{"TALLOWAY_PRINTER", "missing/PRINTER"}});
+  const test_support::Run run = runProgram(kOrbek, folder, kToPrinterQuestion + "y\rtoday\r",
+                                           {{"TALLOWAY_PRINTER", "missing/PRINTER"}});
   EXPECT_EQ(run.status, 1);
   // The screen was cleared before the first line went to the printer.
   expectScreen(run, {{2, "Device unavailable in planFinancialIndependence"},

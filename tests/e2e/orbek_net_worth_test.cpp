@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "tests/e2e/harness.hpp"
-#include "tests/orbek/net_worth_file.hpp"
 #include "tests/support/file_lines.hpp"
+#include "tests/support/net_worth_file.hpp"
 
 namespace {
 
-using e2e::runProgram;
-using orbek::testing::netWorthFileValues;
 using test_support::fileLines;
+using test_support::netWorthFileValues;
+using test_support::runProgram;
 using test_support::ScratchFolder;
 
 const std::string kOrbek = ORBEK_PATH;
@@ -48,7 +48,7 @@ std::string typedScreens(const std::vector<std::string>& amounts) {
 
 TEST(OrbekNetWorth, EnterAloneOnEveryItemSavedAsOne) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, kStartEntry + emptyScreens() + "y\r1\r");
+  const test_support::Run run = runProgram(kOrbek, folder, kStartEntry + emptyScreens() + "y\r1\r");
   EXPECT_EQ(run.status, 2);
   std::vector<std::string> lines(41, "0");
   lines.insert(lines.end(), 37, "1");
@@ -71,7 +71,7 @@ TEST(OrbekNetWorth, RedoOnScreenThreeKeepsScreensOneAndTwo) {
   keys += "250000\r\r15000.5\r22000\r\r3500\r\r\r-75\r\r";
   keys += "180000\r\r\r\r1200\r\r\r\r";
   keys += "3200\r\r\r\r\r\r";
-  const e2e::Run run = runProgram(kOrbek, folder, keys + "y\r1\r");
+  const test_support::Run run = runProgram(kOrbek, folder, keys + "y\r1\r");
   EXPECT_EQ(run.status, 2);
   std::vector<std::string> lines = netWorthFileValues(
       {{1, "100"},       {2, "200"},      {3, "300"},    {4, "400"},   {5, "500"},
@@ -152,7 +152,7 @@ TEST(OrbekNetWorth, LaterEntryKeepsTheUnusedValuesOfAReadFile) {
 
 TEST(OrbekNetWorth, BadFileChoiceGetsReenterAndTheQuestionAgain) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kOrbek, folder, kStartRead + "3\r");
+  const test_support::Run run = runProgram(kOrbek, folder, kStartRead + "3\r");
   EXPECT_EQ(run.status, 2);
   const std::string question = "PRINT 'NET WORTH' FILE NUMBER 1 or 2  ? 3";
   EXPECT_EQ(run.textAt(3, 8, question), question);
@@ -174,7 +174,7 @@ TEST(OrbekNetWorth, MissingOrShortFileEndsWithTheFailureReport) {
   for (const Case& test : cases) {
     ScratchFolder folder;
     if (!test.two.empty()) folder.write("TWO", test.two);
-    const e2e::Run run = runProgram(kOrbek, folder, kStartRead + "2\r");
+    const test_support::Run run = runProgram(kOrbek, folder, kStartRead + "2\r");
     EXPECT_EQ(run.status, 1) << test.name;
     EXPECT_NE(run.dump.find(test.message), std::string::npos) << test.name << "\n" << run.dump;
     EXPECT_NE(run.dump.find("Hit any key to return to system"), std::string::npos) << test.name;
@@ -184,7 +184,7 @@ TEST(OrbekNetWorth, MissingOrShortFileEndsWithTheFailureReport) {
 TEST(OrbekNetWorth, FailingSaveEndsWithTheReportAndLeavesNoTemporaryFile) {
   ScratchFolder folder;
   std::filesystem::create_directory(folder.path() / "ONE");
-  const e2e::Run run = runProgram(kOrbek, folder, kStartEntry + emptyScreens() + "y\r1\r");
+  const test_support::Run run = runProgram(kOrbek, folder, kStartEntry + emptyScreens() + "y\r1\r");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.dump.find("Path/File access error in saveNetWorthFile"), std::string::npos)
       << run.dump;
@@ -201,7 +201,8 @@ TEST(OrbekNetWorth, TotalBeyondSinglePrecisionEndsTheEntryWithOverflow) {
     ScratchFolder folder;
     std::vector<std::string> amounts(36, "");
     amounts[test.first] = amounts[test.first + 1] = test.amount;
-    const e2e::Run run = runProgram(kOrbek, folder, kStartEntry + typedScreens(amounts) + "n\r");
+    const test_support::Run run =
+        runProgram(kOrbek, folder, kStartEntry + typedScreens(amounts) + "n\r");
     EXPECT_EQ(run.status, 1) << test.name;
     EXPECT_NE(run.dump.find("Overflow in enterNetWorth"), std::string::npos) << test.name << "\n"
                                                                              << run.dump;
@@ -256,7 +257,7 @@ TEST(OrbekNetWorth, ScreensOfTheRoadStandAtTheirRowsInTheirColours) {
   };
   for (const Case& test : cases) {
     ScratchFolder folder;
-    const e2e::Run run = runProgram(kOrbek, folder, test.keys);
+    const test_support::Run run = runProgram(kOrbek, folder, test.keys);
     EXPECT_EQ(run.status, 2) << test.name;
     for (const Mark& mark : test.marks) {
       EXPECT_EQ(run.textAt(mark.row, mark.column, mark.text), mark.text) << test.name;

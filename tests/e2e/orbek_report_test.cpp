@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "tests/e2e/harness.hpp"
-#include "tests/orbek/report_lines.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
+#include "tests/support/position_report_lines.hpp"
 
 namespace {
 
-using e2e::runProgram;
 using test_support::fileLines;
 using test_support::padded;
+using test_support::runProgram;
 using test_support::ScratchFolder;
-using namespace report_lines;
+using namespace test_support;
 
 const std::string kOrbek = ORBEK_PATH;
 
@@ -45,7 +45,7 @@ const std::string kSavingsBonds =
 TEST(OrbekReport, FirstPageOfTheReportOnTheScreen) {
   ScratchFolder folder;
   folder.write("ONE", householdFile());
-  const e2e::Run run = runProgram(kOrbek, folder, kToReport);
+  const test_support::Run run = runProgram(kOrbek, folder, kToReport);
   EXPECT_EQ(run.status, 2);
   std::vector<Row> lines = firstPageHead("SMITH");
   lines.insert(lines.end(), {{14, kSavingsBonds},
@@ -63,7 +63,7 @@ TEST(OrbekReport, FirstPageOfTheReportOnTheScreen) {
 TEST(OrbekReport, PrinterCopyAfterTheScreenPass) {
   ScratchFolder folder;
   folder.write("ONE", householdFile());
-  const e2e::Run run = runProgram(kOrbek, folder, kToReport + "   y\r");
+  const test_support::Run run = runProgram(kOrbek, folder, kToReport + "   y\r");
   EXPECT_EQ(run.status, 2);
   // Back at the main menu.
   EXPECT_EQ(run.textAt(3, 23, "TALLOWAY MENU"), "TALLOWAY MENU");

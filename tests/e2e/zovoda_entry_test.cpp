@@ -9,8 +9,8 @@
 
 namespace {
 
-using e2e::runProgram;
 using test_support::fileLines;
+using test_support::runProgram;
 using test_support::ScratchFolder;
 
 const std::string kZovoda = ZOVODA_PATH;
@@ -38,7 +38,7 @@ const std::vector<std::string> kMarriedFile = {
 
 TEST(ZovodaEntry, FirstEntryOfAMarriedHouseholdSavedToRp) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(
+  const test_support::Run run = runProgram(
       kZovoda, folder, kFirstEntry + kMarriedFirstPage + kMarriedSpousePage + kMarriedRest + "y\r");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(folder.read("RP"), fileLines(kMarriedFile));
@@ -53,7 +53,7 @@ TEST(ZovodaEntry, FirstEntryOfASingleHouseholdSavedToRp) {
                            "0\r0\r300\r40000\r30000\r20000\r\r" +  // no real estate income
                            "\r7.5\rabc\r2.5\r\r" +  // the empty answer is asked again
                            "n\r\r" + "y\r";
-  const e2e::Run run = runProgram(kZovoda, folder, keys);
+  const test_support::Run run = runProgram(kZovoda, folder, keys);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(folder.read("RP"),
             fileLines({"0", "1",   "1993",  "64",    "0",     "1", "2",    "0", "850",  "0", "0",
@@ -66,7 +66,7 @@ TEST(ZovodaEntry, RecalledFileEnteredAgainUnchangedIsWrittenTheSame) {
   folder.write("RP", fileLines(kMarriedFile));
   // Key N: the first page and the spouse page, the space bar at the press-escape screen, then
   // the other pages.
-  const e2e::Run run = runProgram(
+  const test_support::Run run = runProgram(
       kZovoda, folder,
       kToMenu + "N" + kMarriedFirstPage + kMarriedSpousePage + " " + kMarriedRest + "Y\r");
   EXPECT_EQ(run.status, 2);
@@ -76,24 +76,24 @@ TEST(ZovodaEntry, RecalledFileEnteredAgainUnchangedIsWrittenTheSame) {
 
 TEST(ZovodaEntry, RangeChecksAndTheMarriedQuestion) {
   ScratchFolder folder;
-  const e2e::Run run =
+  const test_support::Run run =
       runProgram(kZovoda, folder, kFirstEntry + "2101\r2100\r9\r111\r110\ryes\ry\r121\r120\r");
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{2, 1, " Zovodament Year (Date) = ? 2101 "},
-                         {3, 1, "  ??Reenter "},
-                         {4, 1, " Zovodament Year (Date) = ? 2100 "},
-                         {5, 1, std::string(80, ' ')},
-                         {6, 1, " Age at Zovodament = ? 9 "},
-                         {7, 1, "  ??Reenter "},
-                         {9, 1, " Age at Zovodament = ? 111 "},
-                         {10, 1, "  ??Reenter "},
-                         {12, 1, " Age at Zovodament = ? 110 "},
-                         {14, 1, " Married? (y/n) ? yes "},
-                         {15, 1, " Married? (y/n) ? y "},
-                         {17, 1, " Age of Spouse at Your Zovodament = ? 121 "},
-                         {18, 1, "  ??Reenter "},
-                         {20, 1, " Age of Spouse at Your Zovodament = ? 120 "},
-                         {22, 1, " Expected Inflation Rate(%) = ? "}});
+  test_support::expectTexts(run, {{2, 1, " Zovodament Year (Date) = ? 2101 "},
+                                  {3, 1, "  ??Reenter "},
+                                  {4, 1, " Zovodament Year (Date) = ? 2100 "},
+                                  {5, 1, std::string(80, ' ')},
+                                  {6, 1, " Age at Zovodament = ? 9 "},
+                                  {7, 1, "  ??Reenter "},
+                                  {9, 1, " Age at Zovodament = ? 111 "},
+                                  {10, 1, "  ??Reenter "},
+                                  {12, 1, " Age at Zovodament = ? 110 "},
+                                  {14, 1, " Married? (y/n) ? yes "},
+                                  {15, 1, " Married? (y/n) ? y "},
+                                  {17, 1, " Age of Spouse at Your Zovodament = ? 121 "},
+                                  {18, 1, "  ??Reenter "},
+                                  {20, 1, " Age of Spouse at Your Zovodament = ? 120 "},
+                                  {22, 1, " Expected Inflation Rate(%) = ? "}});
 }
 
 TEST(ZovodaEntry, StartAgeAskedOnlyUpTo64) {
@@ -108,7 +108,8 @@ TEST(ZovodaEntry, StartAgeAskedOnlyUpTo64) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const e2e::Run run = runProgram(kZovoda, folder, kFirstEntry + "1993\r" + c.age + "\rn\r4\r");
+    const test_support::Run run =
+        runProgram(kZovoda, folder, kFirstEntry + "1993\r" + c.age + "\rn\r4\r");
     EXPECT_EQ(run.status, 2) << c.age;
     EXPECT_EQ(run.textAt(10, 1, c.rowTen), c.rowTen) << c.age;
   }
@@ -119,9 +120,9 @@ TEST(ZovodaEntry, EscapeOnTheFirstPageKeepsTheOldRoundedBenefits) {
   folder.write("RP", fileLines(kMarriedFile));
   // A new zovodament year whose maximum benefit is not accepted.
   const std::string leftPage = kToMenu + "n2000\r65\ry\r62\r3\rm\r" + kEscape;
-  e2e::Run run = runProgram(kZovoda, folder, leftPage);
+  test_support::Run run = runProgram(kZovoda, folder, leftPage);
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(
+  test_support::expectTexts(
       run, {{3, 10, "This data file is incomplete."}, {20, 24, "PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(folder.read("RP"), fileLines(kMarriedFile));
 
@@ -143,11 +144,11 @@ TEST(ZovodaEntry, KeyNShowsThePressEscapeScreenAndEscapeAsksTheTimeSpan) {
   ScratchFolder folder;
   folder.write("RP", fileLines(kMarriedFile));
   const std::string keys = kToMenu + "N" + kMarriedFirstPage + kMarriedSpousePage;
-  e2e::Run run = runProgram(kZovoda, folder, keys);
+  test_support::Run run = runProgram(kZovoda, folder, keys);
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{10, 6, "PRESS SPACE BAR TO CONTINUE"},
-                         {11, 1, std::string(80, ' ')},
-                         {12, 1, "      PRESS ESC IF NO FURTHER CHANGES REQUIRED"}});
+  test_support::expectTexts(run, {{10, 6, "PRESS SPACE BAR TO CONTINUE"},
+                                  {11, 1, std::string(80, ' ')},
+                                  {12, 1, "      PRESS ESC IF NO FURTHER CHANGES REQUIRED"}});
   EXPECT_EQ(run.colorAt(10, 6), "71");
 
   run = runProgram(kZovoda, folder, keys + "x" + kEscape);
@@ -160,11 +161,11 @@ TEST(ZovodaEntry, KeyNShowsThePressEscapeScreenAndEscapeAsksTheTimeSpan) {
 TEST(ZovodaEntry, UpdateOfSocialSecurityThenTheFirstPageThenTheMenu) {
   ScratchFolder folder;
   folder.write("RP", fileLines(kMarriedFile));
-  e2e::Run run = runProgram(kZovoda, folder, kToMenu + "u1100\r1994\r");
+  test_support::Run run = runProgram(kZovoda, folder, kToMenu + "u1100\r1994\r");
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{10, 1, "  Enter 1025 or ? ? 1100"},
-                         {12, 1, "  Normalized to Year (Date) ? 1994"},
-                         {20, 1, "          PRESS SPACE BAR TO CONTINUE"}});
+  test_support::expectTexts(run, {{10, 1, "  Enter 1025 or ? ? 1100"},
+                                  {12, 1, "  Normalized to Year (Date) ? 1994"},
+                                  {20, 1, "          PRESS SPACE BAR TO CONTINUE"}});
 
   run = runProgram(kZovoda, folder, kToMenu + "u1100\r1994\r " + kMarriedFirstPage);
   EXPECT_EQ(run.status, 2);
@@ -173,18 +174,18 @@ TEST(ZovodaEntry, UpdateOfSocialSecurityThenTheFirstPageThenTheMenu) {
 
   run = runProgram(kZovoda, folder, kToMenu + "u1100\r1994\r " + kMarriedFirstPage + "n\r65\r\r");
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
+  test_support::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
   // The update does not save.
   EXPECT_EQ(folder.read("RP"), fileLines(kMarriedFile));
 }
 
 TEST(ZovodaEntry, EscapeToTheSaveQuestionReturnsToTheMenuUnsaved) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(
+  const test_support::Run run = runProgram(
       kZovoda, folder,
       kFirstEntry + kMarriedFirstPage + kMarriedSpousePage + kMarriedRest + "maybe\r" + kEscape);
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
+  test_support::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
   EXPECT_FALSE(folder.exists("RP"));
 }
 

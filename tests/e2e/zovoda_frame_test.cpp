@@ -6,15 +6,15 @@
 
 #include "tests/e2e/harness.hpp"
 #include "tests/support/padded_row.hpp"
-#include "tests/zovoda/frame_rows.hpp"
+#include "tests/support/zovoda_menu.hpp"
 
 namespace {
 
-using e2e::extended;
-using e2e::runProgram;
+using test_support::extended;
+using test_support::kMenuRows;
 using test_support::padded;
+using test_support::runProgram;
 using test_support::ScratchFolder;
-using zovoda::testing::kMenuRows;
 
 const std::string kZovoda = ZOVODA_PATH;
 
@@ -32,16 +32,16 @@ const std::string kToMenu = " cy\rAnn\r1 May 2026\rn\r25\r";
 
 TEST(ZovodaFrame, TitleTextsStandOnBlueOverBlackAndOnlyTheSpaceBarGoesOn) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kZovoda, folder, "\rabCD" + extended(59) + "q*");
+  const test_support::Run run = runProgram(kZovoda, folder, "\rabCD" + extended(59) + "q*");
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{7, 25, "TALLOWAY"},
-                         {8, 25, "    ZOVODAMENT PROGRAM    "},
-                         {10, 31, "FOR THE IBM PC"},
-                         {11, 28, "The Talloway Project"},
-                         {13, 28, "Copyright (c) 2026"},
-                         {14, 21, "Free software under the MIT License"},
-                         {16, 32, "Version 3.1"},
-                         {19, 24, "PRESS SPACE BAR TO CONTINUE"}});
+  test_support::expectTexts(run, {{7, 25, "TALLOWAY"},
+                                  {8, 25, "    ZOVODAMENT PROGRAM    "},
+                                  {10, 31, "FOR THE IBM PC"},
+                                  {11, 28, "The Talloway Project"},
+                                  {13, 28, "Copyright (c) 2026"},
+                                  {14, 21, "Free software under the MIT License"},
+                                  {16, 32, "Version 3.1"},
+                                  {19, 24, "PRESS SPACE BAR TO CONTINUE"}});
   struct Case {
     int row, column;
     std::string color;
@@ -57,10 +57,10 @@ TEST(ZovodaFrame, TitleTextsStandOnBlueOverBlackAndOnlyTheSpaceBarGoesOn) {
 TEST(ZovodaFrame, NoticeOfTheTwoProgramsIgnoresOtherKeysAndDEndsAtOnce) {
   for (const std::string key : {"d", "D"}) {
     ScratchFolder folder;
-    const e2e::Run run = runProgram(kZovoda, folder, " xq\r " + key + "c");
+    const test_support::Run run = runProgram(kZovoda, folder, " xq\r " + key + "c");
     EXPECT_EQ(run.status, 0) << key;
     EXPECT_EQ(run.dump.size(), 25u * 81u) << key;
-    e2e::expectTexts(
+    test_support::expectTexts(
         run, {{3, 2, "TALLOWAY consists of two programs: ORBEK and ZOVODA."},
               {4, 1, "A program description of each of these programs and program inform-"},
               {5, 1, "ation are found in the MENU of the ORBEK program.  To access this"},
@@ -78,7 +78,7 @@ TEST(ZovodaFrame, NoticeOfTheTwoProgramsIgnoresOtherKeysAndDEndsAtOnce) {
 
 TEST(ZovodaFrame, FileQuestionIsAskedAgainOnAClearedScreen) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kZovoda, folder, " Cyes\rno\r\r");
+  const test_support::Run run = runProgram(kZovoda, folder, " Cyes\rno\r\r");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.rows[4], " " + kFileQuestion + std::string(80 - 1 - kFileQuestion.size(), ' '));
   for (int row = 1; row <= 25; ++row) {
@@ -90,9 +90,9 @@ TEST(ZovodaFrame, FileQuestionIsAskedAgainOnAClearedScreen) {
 
 TEST(ZovodaFrame, YesWithoutAFileEndsWithTheFailureReport) {
   ScratchFolder folder;
-  const e2e::Run run = runProgram(kZovoda, folder, " cY\r");
+  const test_support::Run run = runProgram(kZovoda, folder, " cY\r");
   EXPECT_EQ(run.status, 1);
-  e2e::expectTexts(run, {{4, 2, kFileQuestion + "Y"}, {13, 10, "Recalling the File"}});
+  test_support::expectTexts(run, {{4, 2, kFileQuestion + "Y"}, {13, 10, "Recalling the File"}});
   EXPECT_NE(run.dump.find("File not found in askForZovodamentFile"), std::string::npos) << run.dump;
   EXPECT_NE(run.dump.find("Hit any key to return to system"), std::string::npos);
   EXPECT_FALSE(folder.exists("RP"));
@@ -101,7 +101,7 @@ TEST(ZovodaFrame, YesWithoutAFileEndsWithTheFailureReport) {
 TEST(ZovodaFrame, MenuLinesStayWhileKeysOutsideTheTableArrive) {
   ScratchFolder folder;
   folder.write("RP", kRecord);
-  const e2e::Run run =
+  const test_support::Run run =
       runProgram(kZovoda, folder, kToMenu + "X9 " + kEscape + "\r" + extended(59) + "0z");
   EXPECT_EQ(run.status, 2);
   for (int row = 1; row <= 25; ++row) {
@@ -118,11 +118,11 @@ TEST(ZovodaFrame, QAndStarLeaveThroughTheClosingScreen) {
   for (const std::string key : {"Q", "q", "*"}) {
     ScratchFolder folder;
     folder.write("RP", kRecord);
-    const e2e::Run run = runProgram(kZovoda, folder, kToMenu + key + "xq\r ");
+    const test_support::Run run = runProgram(kZovoda, folder, kToMenu + key + "xq\r ");
     EXPECT_EQ(run.status, 0) << key;
     EXPECT_EQ(run.dump.size(), 25u * 81u) << key;
-    e2e::expectTexts(run, {{4, 12, "Other financial programs are found on 'orbek'"},
-                           {10, 24, "PRESS SPACE BAR TO EXIT TO DOS"}});
+    test_support::expectTexts(run, {{4, 12, "Other financial programs are found on 'orbek'"},
+                                    {10, 24, "PRESS SPACE BAR TO EXIT TO DOS"}});
     EXPECT_EQ(run.colorAt(10, 24), "07") << key;
     EXPECT_EQ(run.colorAt(10, 53), "07") << key;
     EXPECT_EQ(run.colorAt(1, 1), "71") << key;
@@ -134,39 +134,41 @@ TEST(ZovodaFrame, ProgramInformationPagesThenTheMenu) {
   ScratchFolder folder;
   folder.write("RP", kRecord);
   // The first page as its wait finds it: scrolled up by two rows, the heading gone.
-  e2e::Run run = runProgram(kZovoda, folder, kToMenu + "1x\r");
+  test_support::Run run = runProgram(kZovoda, folder, kToMenu + "1x\r");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.dump.find("PROGRAM INFORMATION"), std::string::npos);
-  e2e::expectTexts(run, {{3, 1, "  Run BASIC STRATEGY first.  This program conserves assets but"},
-                         {14, 1, "  balance."},
-                         {16, 1, "  BASIC STRATEGY -- INCOME AFTER TAXES is the same program as"},
-                         {20, 1, "  on your specific input."},
-                         {23, 1, "       PRESS SPACE BAR TO CONTINUE"}});
+  test_support::expectTexts(
+      run, {{3, 1, "  Run BASIC STRATEGY first.  This program conserves assets but"},
+            {14, 1, "  balance."},
+            {16, 1, "  BASIC STRATEGY -- INCOME AFTER TAXES is the same program as"},
+            {20, 1, "  on your specific input."},
+            {23, 1, "       PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(run.rows[24], padded(""));
   EXPECT_EQ(run.colorAt(23, 8), "71");
 
   run = runProgram(kZovoda, folder, kToMenu + "1 x");
-  e2e::expectTexts(run, {{2, 8, "  PROGRAM INFORMATION (continued)"},
-                         {5, 1, "  REDUCE PAYOUT conserves assets even more.  It reinvests all"},
-                         {15, 1, "  IN ASSETS option."},
-                         {18, 1, "        PRESS SPACE BAR TO CONTINUE"}});
+  test_support::expectTexts(
+      run, {{2, 8, "  PROGRAM INFORMATION (continued)"},
+            {5, 1, "  REDUCE PAYOUT conserves assets even more.  It reinvests all"},
+            {15, 1, "  IN ASSETS option."},
+            {18, 1, "        PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(run.colorAt(18, 9), "71");
 
   run = runProgram(kZovoda, folder, kToMenu + "1  ");
-  e2e::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
+  test_support::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
 }
 
 TEST(ZovodaFrame, KeySAsksTheTimeSpanAgain) {
   ScratchFolder folder;
   folder.write("RP", kRecord);
-  e2e::Run run = runProgram(kZovoda, folder, kToMenu + "s");
+  test_support::Run run = runProgram(kZovoda, folder, kToMenu + "s");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.rows[3], padded("  Time Span of Study (Number of Years) ? "));
   EXPECT_EQ(run.rows[2], padded(""));
   EXPECT_EQ(run.colorAt(3, 3), "71");
 
   run = runProgram(kZovoda, folder, kToMenu + "S30\r");
-  e2e::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}});
+  test_support::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}});
 }
 
 // The first page of a married user's data entry up to its accept step.
@@ -174,13 +176,13 @@ const std::string kFirstPage = " cn\r1996\r65\ry\r62\r4\rm\r";
 
 TEST(ZovodaFrame, EscapeInDataEntryWarnsInGreenOnBlackUntilTheMenuPrompt) {
   ScratchFolder folder;
-  e2e::Run run = runProgram(kZovoda, folder, kFirstPage + kEscape + "x\r");
+  test_support::Run run = runProgram(kZovoda, folder, kFirstPage + kEscape + "x\r");
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run,
-                   {{3, 10, "This data file is incomplete."},
-                    {4, 1, "          DO NOT RUN VARIOUS PROGRAM OPTIONS UNTIL FILE IS COMPLETED."},
-                    {6, 1, "          Use 'New Input Data' (N) "},
-                    {20, 24, "PRESS SPACE BAR TO CONTINUE"}});
+  test_support::expectTexts(
+      run, {{3, 10, "This data file is incomplete."},
+            {4, 1, "          DO NOT RUN VARIOUS PROGRAM OPTIONS UNTIL FILE IS COMPLETED."},
+            {6, 1, "          Use 'New Input Data' (N) "},
+            {20, 24, "PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(run.rows[5], padded(""));
   EXPECT_EQ(run.colorAt(3, 10), "71");
   EXPECT_EQ(run.colorAt(20, 24), "07");
@@ -192,7 +194,7 @@ TEST(ZovodaFrame, EscapeInDataEntryWarnsInGreenOnBlackUntilTheMenuPrompt) {
   EXPECT_EQ(run.colorAt(1, 1), "20");
   EXPECT_EQ(run.colorAt(3, 3), "20");
   run = runProgram(kZovoda, folder, kFirstPage + kEscape + " 25\r");
-  e2e::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
+  test_support::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
   EXPECT_EQ(run.colorAt(1, 1), "20");
   EXPECT_EQ(run.colorAt(5, 11), "20");
   EXPECT_EQ(run.colorAt(23, 24), "07");
@@ -208,10 +210,10 @@ TEST(ZovodaFrame, KeyNReentersDataEntryAsNewInputData) {
   folder.write("RP", kRecord);
   // A single user's first page, accepted: new input data offers to stop after it.
   const std::string firstPage = "n1995\r65\rn\r3\rm\r\r";
-  e2e::Run run = runProgram(kZovoda, folder, kToMenu + firstPage);
+  test_support::Run run = runProgram(kZovoda, folder, kToMenu + firstPage);
   EXPECT_EQ(run.status, 2);
-  e2e::expectTexts(run, {{10, 6, "PRESS SPACE BAR TO CONTINUE"},
-                         {12, 1, "      PRESS ESC IF NO FURTHER CHANGES REQUIRED"}});
+  test_support::expectTexts(run, {{10, 6, "PRESS SPACE BAR TO CONTINUE"},
+                                  {12, 1, "      PRESS ESC IF NO FURTHER CHANGES REQUIRED"}});
   run = runProgram(kZovoda, folder, kToMenu + firstPage + kEscape);
   EXPECT_EQ(run.rows[3], padded("  Time Span of Study (Number of Years) ? "));
   EXPECT_EQ(folder.read("RP"), kRecord);
@@ -231,7 +233,7 @@ TEST(ZovodaFrame, UpdatedMaximumBenefitOutlastsTheMenuAndKeyN) {
   // whole record again and saves it.
   const std::string keys = kToMenu + "u1100\r1994\r " + firstPage + "n\r65\r\r" + "n" + firstPage +
                            spousePage + " " + otherPages + "y\r";
-  const e2e::Run run = runProgram(kZovoda, folder, keys);
+  const test_support::Run run = runProgram(kZovoda, folder, keys);
   EXPECT_EQ(run.status, 2);
   // 1138 = floor(1.00002 x 1100 x 1.035 + 0.1) and 986 = floor(0.86671 x 1138.52 + 0.1); from
   // the starting 1025 of 1993 they would be 1098 and 951.
@@ -254,7 +256,7 @@ TEST(ZovodaFrame, SampleFileIsWhatDataEntryWritesForItsHousehold) {
   const std::string pages = kFirstPage + "\r" + "y\rm\r62\r\r" +
                             "1250\r400\r0\r85000\r60000\r45000\r\r" + "i\r5.5\r3\r\r" +
                             "y\ri\rg\r1.5\r\r";
-  const e2e::Run run = runProgram(kZovoda, folder, pages + "y\rSample\r\rn\r25\rq ");
+  const test_support::Run run = runProgram(kZovoda, folder, pages + "y\rSample\r\rn\r25\rq ");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(folder.read("RP"), sample);
   // The benefits as data entry computes them from a maximum of 1025 in 1993: 1136 and 909.

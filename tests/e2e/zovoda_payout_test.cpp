@@ -10,9 +10,9 @@
 
 namespace {
 
-using e2e::runProgram;
 using test_support::fileLines;
 using test_support::padded;
+using test_support::runProgram;
 using test_support::ScratchFolder;
 
 const std::string kZovoda = ZOVODA_PATH;
@@ -73,7 +73,7 @@ void expectColumns(const std::string& row) {
   }
 }
 
-void expectRows(const e2e::Run& run, int firstRow, const std::vector<std::string>& lines) {
+void expectRows(const test_support::Run& run, int firstRow, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(run.rows[std::size_t(firstRow) + i], padded(lines[i])) << "row " << firstRow + i;
   }
@@ -99,7 +99,7 @@ const std::vector<std::string> kBasicFrom70 = {
 TEST(ZovodaPayout, BasicStrategyShowsItsHeadingAndTheYearsTo70BeforeThePause) {
   ScratchFolder folder;
   folder.write("RP", fileLines(kRecord));
-  const e2e::Run run = runProgram(kZovoda, folder, toMenu("8") + "b");
+  const test_support::Run run = runProgram(kZovoda, folder, toMenu("8") + "b");
   EXPECT_EQ(run.status, 2);
   expectRows(run, 1,
              joined({headingLines("Basic Strategy", kMonthly, " "), kBasicBefore70, {"", kPause}}));
@@ -109,7 +109,7 @@ TEST(ZovodaPayout, BasicStrategyShowsItsHeadingAndTheYearsTo70BeforeThePause) {
 TEST(ZovodaPayout, BasicStrategyGoesOnBelowThePauseAndEndsWithTheClosingBalances) {
   ScratchFolder folder;
   folder.write("RP", fileLines(kRecord));
-  const e2e::Run run = runProgram(kZovoda, folder, toMenu("8") + "b ");
+  const test_support::Run run = runProgram(kZovoda, folder, toMenu("8") + "b ");
   EXPECT_EQ(run.status, 2);
   expectRows(run, 12,
              joined({{"", kPause},
@@ -123,7 +123,7 @@ TEST(ZovodaPayout, BasicStrategyGoesOnBelowThePauseAndEndsWithTheClosingBalances
 TEST(ZovodaPayout, PrintedTableIsTheScreensWithoutPausesAndEndsWithAFormFeed) {
   ScratchFolder folder;
   folder.write("RP", fileLines(kRecord));
-  const e2e::Run run = runProgram(kZovoda, folder, toMenu("8") + "b  y\r");
+  const test_support::Run run = runProgram(kZovoda, folder, toMenu("8") + "b  y\r");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.printer, fileLines(joined({headingLines("Basic Strategy", kMonthly, " "),
                                            kBasicBefore70,
@@ -160,7 +160,7 @@ TEST(ZovodaPayout, ReducePayoutAndConstantDollarsOverTwoYears) {
     ScratchFolder folder;
     folder.write("RP", fileLines(kRecord));
     // The closing pause on the screen: the heading's first line has scrolled off.
-    const e2e::Run onScreen = runProgram(kZovoda, folder, toMenu("2") + test.key);
+    const test_support::Run onScreen = runProgram(kZovoda, folder, toMenu("2") + test.key);
     EXPECT_EQ(onScreen.status, 2) << test.key;
     const std::vector<std::string> heading = headingLines(test.title, test.subtitle, test.note);
     expectRows(onScreen, 1,
@@ -172,7 +172,8 @@ TEST(ZovodaPayout, ReducePayoutAndConstantDollarsOverTwoYears) {
 
     ScratchFolder printing;
     printing.write("RP", fileLines(kRecord));
-    const e2e::Run printed = runProgram(kZovoda, printing, toMenu("2") + test.key + " y\r");
+    const test_support::Run printed =
+        runProgram(kZovoda, printing, toMenu("2") + test.key + " y\r");
     EXPECT_EQ(printed.printer, fileLines(joined({heading, test.rows, test.balances, {"\f"}})))
         << test.key;
   }
@@ -185,7 +186,7 @@ TEST(ZovodaPayout, ARecalledPendingChangeRunsAtTheTimeSpanAndKeepsTheRecalledBen
   folder.write("RP", fileLines(record));
   // No strategy yet: no heading texts. The change year's IRA interest of 4200 goes back to
   // savings before the interest is paid out.
-  const e2e::Run change = runProgram(kZovoda, folder, toMenu("1"));
+  const test_support::Run change = runProgram(kZovoda, folder, toMenu("1"));
   EXPECT_EQ(change.status, 2);
   expectRows(
       change, 1,
@@ -194,7 +195,7 @@ TEST(ZovodaPayout, ARecalledPendingChangeRunsAtTheTimeSpanAndKeepsTheRecalledBen
               balanceLines("45294", "30000", "59706"),
               {"", kPause}}));
   // No entry of this program run moved the benefits, so the next table shows them as recalled.
-  const e2e::Run after = runProgram(kZovoda, folder, toMenu("1") + " n\rb");
+  const test_support::Run after = runProgram(kZovoda, folder, toMenu("1") + " n\rb");
   EXPECT_EQ(after.status, 2);
   expectRows(after, 1,
              joined({headingLines("Basic Strategy", kMonthly, " "), {kBasicBefore70[0]}}));
@@ -206,11 +207,11 @@ TEST(ZovodaPayout, InterestBeyondSinglePrecisionEndsWithOverflowInsteadOfARow) {
   record[18] = "2";      // at 200 % a year
   ScratchFolder folder;
   folder.write("RP", fileLines(record));
-  const e2e::Run run = runProgram(kZovoda, folder, toMenu("8") + "b");
+  const test_support::Run run = runProgram(kZovoda, folder, toMenu("8") + "b");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.rows[14], padded(kColumnHeadings));
   EXPECT_EQ(run.rows[15], padded(""));
-  e2e::expectTexts(run, {{17, 1, "Overflow in runPayoutStudy"}});
+  test_support::expectTexts(run, {{17, 1, "Overflow in runPayoutStudy"}});
   EXPECT_EQ(run.dump.find("inf"), std::string::npos);
   EXPECT_EQ(run.dump.find("nan"), std::string::npos);
 }

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "tests/e2e/harness.hpp"
+#include "tests/support/data_report_lines.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
-#include "tests/zovoda/data_report_lines.hpp"
-#include "tests/zovoda/payout_report_lines.hpp"
+#include "tests/support/payout_report_lines.hpp"
 
 namespace {
 
-using e2e::runProgram;
 using test_support::fileLines;
 using test_support::padded;
+using test_support::runProgram;
 using test_support::ScratchFolder;
-using namespace data_report_lines;
+using namespace test_support;
 
 const std::string kZovoda = ZOVODA_PATH;
 
@@ -66,7 +66,8 @@ const std::string kRecall = " cy\r";
 const std::string kTimeSpanQuestion = "  Time Span of Study (Number of Years) ? ";
 
 // Recalls the file in the folder and goes on with the keys.
-e2e::Run recall(const ScratchFolder& folder, const std::string& file, const std::string& keys) {
+test_support::Run recall(const ScratchFolder& folder, const std::string& file,
+                         const std::string& keys) {
   folder.write("RP", file);
   return runProgram(kZovoda, folder, kRecall + keys);
 }
@@ -85,7 +86,7 @@ std::vector<Household> households() {
 
 TEST(ZovodaReport, RecalledFileShowsTheNameAndDateQuestions) {
   ScratchFolder folder;
-  const e2e::Run run = recall(folder, kMarried, "SMITH\r12/22/93");
+  const test_support::Run run = recall(folder, kMarried, "SMITH\r12/22/93");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.rows[3], padded("  Your Name: ? SMITH"));
   EXPECT_EQ(run.rows[4], padded(""));
@@ -95,7 +96,7 @@ TEST(ZovodaReport, RecalledFileShowsTheNameAndDateQuestions) {
 TEST(ZovodaReport, PageOfARecalledFileThenThePrinterQuestion) {
   for (const Household& household : households()) {
     ScratchFolder folder;
-    const e2e::Run run = recall(folder, household.file, "SMITH\r12/22/93\r");
+    const test_support::Run run = recall(folder, household.file, "SMITH\r12/22/93\r");
     EXPECT_EQ(run.status, 2) << household.name;
     std::vector<std::string> rows = household.page;
     rows.push_back(kPrinterPrompt);
@@ -113,7 +114,7 @@ TEST(ZovodaReport, PageOfARecalledFileThenThePrinterQuestion) {
 TEST(ZovodaReport, PrintedCopyLineByLineThenTheTimeSpanQuestion) {
   for (const Household& household : households()) {
     ScratchFolder folder;
-    const e2e::Run run = recall(folder, household.file, "SMITH\r12/22/93\ry\r");
+    const test_support::Run run = recall(folder, household.file, "SMITH\r12/22/93\ry\r");
     EXPECT_EQ(run.status, 2) << household.name;
     EXPECT_EQ(run.printer, fileLines(household.copy)) << household.name;
     EXPECT_EQ(run.rows[3], padded(kTimeSpanQuestion)) << household.name;
@@ -123,7 +124,7 @@ TEST(ZovodaReport, PrintedCopyLineByLineThenTheTimeSpanQuestion) {
 TEST(ZovodaReport, NoPrintedCopyForAnyOtherAnswer) {
   for (const std::string answer : {"n\r", "\r", "yes\r", "\x1b"}) {
     ScratchFolder folder;
-    const e2e::Run run = recall(folder, kSingle, "A\rB\r" + answer);
+    const test_support::Run run = recall(folder, kSingle, "A\rB\r" + answer);
     EXPECT_EQ(run.status, 2) << answer;
     EXPECT_FALSE(folder.exists("PRINTER.TXT")) << answer;
     EXPECT_EQ(run.rows[3], padded(kTimeSpanQuestion)) << answer;
@@ -148,32 +149,37 @@ const std::string kSixtyNine = zovodamentFile({{1, "1"},
 const std::string kBasicRun = "SMITH\r12/22/93\rn\r2\rB";
 
 std::vector<std::string> sixtyNineHeading() {
-  using namespace payout_report_lines;
+  using namespace test_support;
   return headingLines(
       Heading{"Basic Strategy", "12/22/93", "1993", "69", "", "0", "12000", "0", "0"});
 }
 
 std::string sixtyNineRow(const std::string& year) {
-  return payout_report_lines::alignedRow({year, "1000", "800", "50", "0", "0", "0", "0", "1850"});
+  return test_support::alignedRow({year, "1000", "800", "50", "0", "0", "0", "0", "1850"});
 }
 
 TEST(ZovodaPayoutTable, HeadingAndRowsUpToThePauseAtSeventy) {
   ScratchFolder folder;
-  const e2e::Run run = recall(folder, kSixtyNine, kBasicRun);
+  const test_support::Run run = recall(folder, kSixtyNine, kBasicRun);
   EXPECT_EQ(run.status, 2);
   std::vector<std::string> rows = sixtyNineHeading();
-  rows.insert(rows.end(),
-              {sixtyNineRow("1993"), sixtyNineRow("1994"), "", payout_report_lines::kPause});
+  rows.insert(rows.end(), {sixtyNineRow("1993"), sixtyNineRow("1994"), "", test_support::kPause});
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(run.rows[i + 1], padded(rows[i])) << "row " << i + 1;
   }
   // The space bar passed the pause at seventy: the last year and the closing balances follow
   // below, up to the closing pause at the foot.
-  const e2e::Run closing = recall(folder, kSixtyNine, kBasicRun + " ");
+  const test_support::Run closing = recall(folder, kSixtyNine, kBasicRun + " ");
   EXPECT_EQ(closing.status, 2);
   const std::vector<std::string> foot{
-      sixtyNineRow("1995"),    "", "    Savings Balance =  12000 ", "    Stock Balance =  0 ",
-      "    IRA Balance =  0 ", "", payout_report_lines::kPause,     "",
+      sixtyNineRow("1995"),
+      "",
+      "    Savings Balance =  12000 ",
+      "    Stock Balance =  0 ",
+      "    IRA Balance =  0 ",
+      "",
+      test_support::kPause,
+      "",
   };
   for (std::size_t i = 0; i < foot.size(); ++i) {
     EXPECT_EQ(closing.rows[17 + i], padded(foot[i])) << "row " << 17 + i;
@@ -194,19 +200,18 @@ TEST(ZovodaPayoutTable, SixteenYearsBeforeSeventyScrollTheHeadingUpToThePause) {
                                                 {20, "1"},
                                                 {21, "1"}});
   ScratchFolder folder;
-  const e2e::Run run = recall(folder, fiftyFive, "SMITH\r12/22/93\rn\r30\rB");
+  const test_support::Run run = recall(folder, fiftyFive, "SMITH\r12/22/93\rn\r30\rB");
   EXPECT_EQ(run.status, 2);
   // The 14 heading lines, 16 rows, the empty line and the prompt have scrolled the screen by
   // nine rows: it now starts with the subtitle.
-  const std::vector<std::string> heading =
-      payout_report_lines::headingLines(payout_report_lines::Heading{
-          "Basic Strategy", "12/22/93", "1993", "55", "", "0", "12000", "0", "0"});
+  const std::vector<std::string> heading = test_support::headingLines(test_support::Heading{
+      "Basic Strategy", "12/22/93", "1993", "55", "", "0", "12000", "0", "0"});
   std::vector<std::string> rows(heading.begin() + 9, heading.end());
   for (int year = 1993; year <= 2008; ++year) {
-    rows.push_back(payout_report_lines::alignedRow(
+    rows.push_back(test_support::alignedRow(
         {std::to_string(year), "1000", "0", "50", "0", "0", "0", "0", "1050"}));
   }
-  rows.insert(rows.end(), {"", payout_report_lines::kPause, ""});
+  rows.insert(rows.end(), {"", test_support::kPause, ""});
   ASSERT_EQ(rows.size(), 24u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(run.rows[i + 1], padded(rows[i])) << "row " << i + 1;
@@ -215,7 +220,7 @@ TEST(ZovodaPayoutTable, SixteenYearsBeforeSeventyScrollTheHeadingUpToThePause) {
 
 TEST(ZovodaPayoutTable, PrintedTableRepeatsTheScreenLinesAndEndsTheMenu) {
   ScratchFolder folder;
-  const e2e::Run run = recall(folder, kSixtyNine, kBasicRun + "  y\r");
+  const test_support::Run run = recall(folder, kSixtyNine, kBasicRun + "  y\r");
   EXPECT_EQ(run.status, 2);
   std::vector<std::string> lines = sixtyNineHeading();
   lines.insert(lines.end(), {sixtyNineRow("1993") + " ", sixtyNineRow("1994") + " ",
@@ -228,7 +233,7 @@ TEST(ZovodaPayoutTable, PrintedTableRepeatsTheScreenLinesAndEndsTheMenu) {
 TEST(ZovodaPayoutTable, AnyOtherAnswerToThePrinterQuestionReturnsToTheMenu) {
   for (const std::string answer : {"n\r", "\r", "yes\r", "\x1b"}) {
     ScratchFolder folder;
-    const e2e::Run run = recall(folder, kSixtyNine, kBasicRun + "  " + answer);
+    const test_support::Run run = recall(folder, kSixtyNine, kBasicRun + "  " + answer);
     EXPECT_EQ(run.status, 2) << answer;
     EXPECT_FALSE(folder.exists("PRINTER.TXT")) << answer;
     EXPECT_NE(run.dump.find("MAKE SELECTION"), std::string::npos) << answer;

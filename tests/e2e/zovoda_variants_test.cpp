@@ -10,9 +10,9 @@
 
 namespace {
 
-using e2e::runProgram;
 using test_support::fileLines;
 using test_support::padded;
+using test_support::runProgram;
 using test_support::ScratchFolder;
 
 const std::string kZovoda = ZOVODA_PATH;
@@ -40,7 +40,7 @@ std::string menuWithSpan(const std::string& span) {
   return " cy\rSMITH\r12/22/93\rn\r" + span + "\r";
 }
 
-e2e::Run runWith(const std::string& file, const std::string& keys) {
+test_support::Run runWith(const std::string& file, const std::string& keys) {
   ScratchFolder folder;
   folder.write("RP", file);
   return runProgram(kZovoda, folder, keys);
@@ -88,7 +88,7 @@ std::string printedTable(const Heading& heading, const std::vector<std::string>&
   return fileLines(lines);
 }
 
-void expectRows(const e2e::Run& run, int firstRow, const std::vector<std::string>& lines) {
+void expectRows(const test_support::Run& run, int firstRow, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int row = firstRow + int(i);
     EXPECT_EQ(run.rows[std::size_t(row)], padded(lines[i])) << "row " << row;
@@ -111,7 +111,8 @@ TEST(ZovodaVariants, AfterTaxesByFormulaTakesLastYearsWithdrawalIntoTheTax) {
   // Z' = 787.17, b = 429.69 and X = floor(0.15 b + 0.05 Z') = 103 off 2233.
   // 1994: E = 1.04; the 2307.69 withdrawn at the end of 1993 adds 192.31 a month to the income,
   // X = 144 (107 without it) off 2311. 1995: X = 152 off 2392.
-  const e2e::Run run = runWith(kSeventy, menuWithSpan("2") + "tf\r\rd\ry\r\r" + kPrintAfterPauses);
+  const test_support::Run run =
+      runWith(kSeventy, menuWithSpan("2") + "tf\r\rd\ry\r\r" + kPrintAfterPauses);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.printer,
             printedTable(
@@ -128,7 +129,8 @@ TEST(ZovodaVariants, AfterTaxesAtTwentyPercentWithTaxFreeBonds) {
   // X = floor(Z' x 0.2 x E): 140 in 1993 (Z = 1483 - 500 - 83.33 of tax-free interest), 184 in
   // 1994, 193 in 1995.
   const std::string dialog = "tx\r20\r\rD\rn\r\r";
-  const e2e::Run printed = runWith(kSeventy, menuWithSpan("2") + dialog + kPrintAfterPauses);
+  const test_support::Run printed =
+      runWith(kSeventy, menuWithSpan("2") + dialog + kPrintAfterPauses);
   EXPECT_EQ(printed.printer,
             printedTable(
                 kAfterTaxes,
@@ -137,7 +139,7 @@ TEST(ZovodaVariants, AfterTaxesAtTwentyPercentWithTaxFreeBonds) {
                  "    1995     1081    1081       95       0     135        0       0     2199 "},
                 "25423", "24576"));
   // On the screen the table stops after the first year, at 70, for the pause.
-  const e2e::Run paused = runWith(kSeventy, menuWithSpan("2") + dialog);
+  const test_support::Run paused = runWith(kSeventy, menuWithSpan("2") + dialog);
   EXPECT_EQ(paused.status, 2);
   std::vector<std::string> screen = headingLines(kAfterTaxes);
   screen.insert(screen.end(),
@@ -149,7 +151,7 @@ TEST(ZovodaVariants, AfterTaxesAtTwentyPercentWithTaxFreeBonds) {
 TEST(ZovodaVariants, ConstantPayoutDrawsSavingsUntilTheyCannotSustainIt) {
   // 2500 required: 450 a month is drawn from savings in 1993 and 474 in 1994; from 1995 on the
   // 632.84 left cannot cover a year's shortfall, and the unadjusted row follows the notice.
-  const e2e::Run run = runWith(kSixtySix, menuWithSpan("3") + "p2500\r" + " y\r");
+  const test_support::Run run = runWith(kSixtySix, menuWithSpan("3") + "p2500\r" + " y\r");
   EXPECT_EQ(run.status, 2);
   const std::string insufficient = "        INSUFFICIENT LIQUID ASSETS TO SUSTAIN DESIRED PAYOUT";
   EXPECT_EQ(run.printer,
@@ -174,7 +176,7 @@ TEST(ZovodaVariants, ChangeInAssetsTenYearsOnAfterABasicRun) {
   const std::string change =
       "ay\r2003\r" + std::string("0\r0\r0\r0\r24000\r0\r\r") + "5\r5\r0\r\r" + "n\r\r" + "1\r";
   // A basic run afterwards, stopped at its pause after the first year.
-  const e2e::Run run = runWith(file, basicRun + change + kPrintAfterPauses + "b");
+  const test_support::Run run = runWith(file, basicRun + change + kPrintAfterPauses + "b");
   EXPECT_EQ(run.status, 2);
   // The table starts in the year of change at the new age, with floor(1.04^10 x 1000 + 0.1).
   EXPECT_EQ(run.printer,
@@ -197,7 +199,7 @@ TEST(ZovodaVariants, ChangeInAssetsLeftWithEscapeRunsAfterTheTimeSpan) {
   // lines; the benefit moves two years at the current 4 %, floor(1.04^2 x 1000 + 0.1) = 1081.
   const std::string change = "ay\r1995\r" + std::string("1000\r0\r0\r0\r12000\r0\r") + "\x1b";
   // The incomplete-file warning, then the time span, and the table runs at once.
-  const e2e::Run run = runWith(kSixtySix, menuWithSpan("1") + change + " 1\r" + " y\r");
+  const test_support::Run run = runWith(kSixtySix, menuWithSpan("1") + change + " 1\r" + " y\r");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.printer,
             printedTable({"Change in Assets Option", "1995 = 68 ", "4", "12000", "0", "", ""},
@@ -208,7 +210,7 @@ TEST(ZovodaVariants, ChangeInAssetsLeftWithEscapeRunsAfterTheTimeSpan) {
 }
 
 TEST(ZovodaVariants, ChangeInAssetsCanBeDeclined) {
-  const e2e::Run run = runWith(kSixtySix, menuWithSpan("1") + "an\r");
+  const test_support::Run run = runWith(kSixtySix, menuWithSpan("1") + "an\r");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.textAt(2, 20, "ZOVODAMENT PLANNER MENU"), "ZOVODAMENT PLANNER MENU");
 }
@@ -218,7 +220,7 @@ TEST(ZovodaVariants, InflationChangeThenBasicStrategy) {
   // intermediate pension keeps the 2 % that half the old rate gave it.
   const std::string file =
       zovodamentFile({{3, "66"}, {10, "1000"}, {14, "12000"}, {18, ".05"}, {20, "2"}, {22, "2"}});
-  const e2e::Run run = runWith(file, menuWithSpan("2") + "i6\r" + "i\ri\r0\r\r" + "b");
+  const test_support::Run run = runWith(file, menuWithSpan("2") + "i6\r" + "i\ri\r0\r\r" + "b");
   EXPECT_EQ(run.status, 2);
   std::vector<std::string> screen =
       headingLines({"Basic Strategy", "1993 = 66 ", "6", "12000", "0", kBasicSubtitle, " "});

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "console/run_time_failure.hpp"
-#include "tests/orbek/net_worth_file.hpp"
 #include "tests/support/fake_console.hpp"
 #include "tests/support/file_lines.hpp"
+#include "tests/support/net_worth_file.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/scratch_folder.hpp"
 
@@ -19,10 +19,10 @@ namespace {
 using namespace std::string_literals;
 using console::Color;
 using orbek::Step;
-using orbek::testing::netWorthFileText;
 using test_support::ConsoleAfterMenu;
 using test_support::fileLines;
 using test_support::InScratchFolder;
+using test_support::netWorthFileText;
 using test_support::OutOfKeys;
 using test_support::padded;
 

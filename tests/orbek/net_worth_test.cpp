@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/orbek/net_worth_file.hpp"
 #include "tests/support/fake_console.hpp"
+#include "tests/support/net_worth_file.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 namespace {
 
-using orbek::testing::netWorthFileText;
 using test_support::ConsoleAfterMenu;
 using test_support::InScratchFolder;
+using test_support::netWorthFileText;
 using test_support::OutOfKeys;
 using test_support::padded;
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/orbek/report_lines.hpp"
 #include "tests/support/fake_console.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
+#include "tests/support/position_report_lines.hpp"
 
 namespace {
 
@@ -18,7 +18,7 @@ using orbek::Step;
 using test_support::fileLines;
 using test_support::MemorySink;
 using test_support::padded;
-using namespace report_lines;
+using namespace test_support;
 
 // Keeps a copy of the screen at every key wait, so that each page of the report can be read
 // as it stood when the program paused on it.

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/data_report_lines.hpp"
 #include "tests/support/failure_of.hpp"
 #include "tests/support/fake_console.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
-#include "tests/zovoda/data_report_lines.hpp"
 
 namespace {
 
-using namespace data_report_lines;
+using namespace test_support;
 using test_support::ConsoleAfterMenu;
 using test_support::failureOf;
 using test_support::fileLines;

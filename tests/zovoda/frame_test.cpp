@@ -9,7 +9,7 @@
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/scratch_folder.hpp"
-#include "tests/zovoda/frame_rows.hpp"
+#include "tests/support/zovoda_menu.hpp"
 
 namespace {
 
@@ -17,11 +17,11 @@ using console::Color;
 using test_support::ConsoleAfterMenu;
 using test_support::fileLines;
 using test_support::InScratchFolder;
+using test_support::kMenuRows;
 using test_support::OutOfKeys;
 using test_support::padded;
 using zovoda::Step;
 using zovoda::ZovodaState;
-using zovoda::testing::kMenuRows;
 
 constexpr Color kWorking{7, 1};
 constexpr Color kReverse{0, 7};

@@ -11,9 +11,9 @@
 
 namespace {
 
-using payout_testing::PayoutRecorder;
-using payout_testing::single65;
 using test_support::failureOf;
+using test_support::PayoutRecorder;
+using test_support::single65;
 using zovoda::PayoutRun;
 using zovoda::PayoutStrategy;
 using zovoda::ZovodamentRecord;

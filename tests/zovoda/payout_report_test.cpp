@@ -10,11 +10,11 @@
 #include "tests/support/fake_console.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
-#include "tests/zovoda/payout_report_lines.hpp"
+#include "tests/support/payout_report_lines.hpp"
 
 namespace {
 
-using namespace payout_report_lines;
+using namespace test_support;
 using test_support::ConsoleAfterMenu;
 using test_support::fileLines;
 using test_support::padded;

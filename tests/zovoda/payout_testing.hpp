@@ -6,7 +6,7 @@
 #include "zovoda/payout_sink.hpp"
 #include "zovoda/zovoda_state.hpp"
 
-namespace payout_testing {
+namespace test_support {
 
 // A single person retiring at 65 in 1995 with a fixed pension and 3 % inflation.
 inline zovoda::ZovodamentRecord single65() {
@@ -72,4 +72,4 @@ class PayoutRecorder : public zovoda::PayoutSink {
   std::vector<Event> events;
 };
 
-}  // namespace payout_testing
+}  // namespace test_support

@@ -11,7 +11,7 @@
 
 namespace {
 
-using payout_testing::PayoutRecorder;
+using test_support::PayoutRecorder;
 using zovoda::PayoutRun;
 using zovoda::PayoutStrategy;
 using zovoda::ZovodamentRecord;
@@ -19,7 +19,7 @@ using zovoda::ZovodaState;
 
 // Real estate and other income to reinvest from, and no inflation.
 ZovodamentRecord single65() {
-  ZovodamentRecord r = payout_testing::single65();
+  ZovodamentRecord r = test_support::single65();
   r.realEstateMonthly = 200;
   r.otherMonthly = 100;
   r.inflationPercent = 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 // Lines of the payout table, as the unit and the end-to-end tests expect them.
-namespace payout_report_lines {
+namespace test_support {
 
 inline const std::string kPause = std::string(10, ' ') + "PRESS SPACE BAR TO CONTINUE";
 
@@ -65,4 +65,4 @@ inline std::string alignedRow(const std::array<std::string, 9>& figures) {
   return line;
 }
 
-}  // namespace payout_report_lines
+}  // namespace test_support

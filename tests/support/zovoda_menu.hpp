@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-namespace zovoda::testing {
+namespace test_support {
 
 // The zovodament menu as the screen shows it, rows 1 to 25 from column 1.
 inline const std::array<std::string, 25> kMenuRows = {
@@ -34,4 +34,4 @@ inline const std::array<std::string, 25> kMenuRows = {
     "",
 };
 
-}  // namespace zovoda::testing
+}  // namespace test_support

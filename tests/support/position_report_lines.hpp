@@ -6,7 +6,7 @@
 
 // Lines of the financial position report for the year 1993, as the unit and the end-to-end
 // tests expect them.
-namespace report_lines {
+namespace test_support {
 
 inline const std::string kYears = std::string(40, ' ') + "-  Amount in Years  1993 - 2003   -";
 inline const std::string kAssets = "        Assets                 Growth";
@@ -64,4 +64,4 @@ inline std::vector<std::string> printedHead(std::string_view name) {
           kCertificates};
 }
 
-}  // namespace report_lines
+}  // namespace test_support

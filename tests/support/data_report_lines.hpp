@@ -10,7 +10,7 @@
 // .0726, .0724 and .075.
 // Single: 1995, retiring at 60 with 900 from 62, other income 250, no IRA, savings 12345.5,
 // stocks -100, inflation 3.5 %, rates .07, .0749 and 0.
-namespace data_report_lines {
+namespace test_support {
 
 inline std::string dateLine(const std::string& date) {
   return std::string(40, ' ') + date;
@@ -138,4 +138,4 @@ inline std::vector<std::string> singleCopy(const std::string& name, const std::s
 
 inline const std::string kPrinterPrompt = "                TO PRINTER (y/n) ? ";
 
-}  // namespace data_report_lines
+}  // namespace test_support

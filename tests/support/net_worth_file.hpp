@@ -6,7 +6,7 @@
 
 #include "tests/support/file_lines.hpp"
 
-namespace orbek::testing {
+namespace test_support {
 
 // The 81 lines of a net worth file: the values given by index, "0" on every other line, or "1"
 // on the growth-factor lines 41 to 77 of a new inventory.
@@ -26,4 +26,4 @@ inline std::string netWorthFileText(const FileValues& values, bool newInventory 
   return test_support::fileLines(netWorthFileValues(values, newInventory));
 }
 
-}  // namespace orbek::testing
+}  // namespace test_support
