@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/single_precision.hpp"
 #include "console/run_time_failure.hpp"
+#include "console/single_precision.hpp"
 #include "orbek/rate_fit_math.hpp"
 
 namespace orbek {

@@ -1,9 +1,6 @@
 #include "zovoda/data_entry.hpp"
 
 #include "console/line_entry.hpp"
-#include "console/number_text.hpp"
-#include "console/single_precision.hpp"
-#include "console/run_time_failure.hpp"
 #include "zovoda/data_entry_page.hpp"
 #include "zovoda/record_file.hpp"
 
@@ -76,14 +73,7 @@ void askRealEstateGrowth(Console& console, ZovodamentRecord& record) {
 std::optional<float> interestRate(std::string_view answer, float inflationPercent) {
   if (answer.empty()) return std::nullopt;
   if (isLetter(answer, 'i')) return float(double(inflationPercent) / 200 + 0.05);
-  std::size_t start = answer.find_first_not_of(" \t");
-  if (start == std::string_view::npos) start = answer.size();
-  const console::NumberScan scan = console::scanNumber(answer.substr(start));
-  if (!scan.found) return 0.0f;
-  if (console::beyondSingle(scan.value)) {
-    throw console::RunTimeFailure(console::failure::kOverflow);
-  }
-  return float(double(float(scan.value)) / 100);
+  return percentAsFraction(answer);
 }
 
 Step enterIncomeAndPrincipal(Console& console, ZovodaState& state) {

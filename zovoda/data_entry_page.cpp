@@ -1,5 +1,8 @@
 #include "zovoda/data_entry_page.hpp"
 
+#include "console/number_text.hpp"
+#include "console/single_precision.hpp"
+
 namespace zovoda::entry {
 
 void startPage(console::Console& console, int row, int column) {
@@ -25,6 +28,14 @@ std::string textAfterLine(console::Console& console, std::string_view prompt) {
 
 bool isLetter(std::string_view answer, char lowerCase) {
   return answer.size() == 1 && (answer[0] == lowerCase || answer[0] == lowerCase - 'a' + 'A');
+}
+
+float percentAsFraction(std::string_view answer) {
+  std::size_t start = answer.find_first_not_of(" \t");
+  if (start == std::string_view::npos) start = answer.size();
+  const console::NumberScan scan = console::scanNumber(answer.substr(start));
+  if (!scan.found) return 0;
+  return float(double(console::storedSingle(scan.value)) / 100);
 }
 
 console::ConfirmResult acceptAtFoot(console::Console& console, std::string_view acceptLine) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "console/single_precision.hpp"
 #include "console/run_time_failure.hpp"
+#include "console/single_precision.hpp"
 
 namespace zovoda {
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "console/single_precision.hpp"
 #include "console/run_time_failure.hpp"
+#include "console/single_precision.hpp"
 #include "zovoda/income_tax_math.hpp"
 #include "zovoda/social_security_math.hpp"
 #include "zovoda/strategy_math.hpp"

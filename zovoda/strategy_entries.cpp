@@ -3,9 +3,6 @@
 #include <string>
 
 #include "console/line_entry.hpp"
-#include "console/number_text.hpp"
-#include "console/single_precision.hpp"
-#include "console/run_time_failure.hpp"
 #include "zovoda/data_entry_page.hpp"
 #include "zovoda/strategy_math.hpp"
 
@@ -71,11 +68,7 @@ void setStrategy(ZovodaState& state, PayoutStrategy code, std::string_view title
 
 float pensionTaxShare(std::string_view answer) {
   if (isLetter(answer, 'd')) return kDefaultPensionTaxShare;
-  std::size_t start = answer.find_first_not_of(" \t");
-  if (start == std::string_view::npos) start = answer.size();
-  const console::NumberScan scan = console::scanNumber(answer.substr(start));
-  if (!scan.found) return 0;
-  return float(double(console::storedSingle(scan.value)) / 100);
+  return percentAsFraction(answer);
 }
 
 void enterTaxChoices(Console& console, TaxChoices& tax) {

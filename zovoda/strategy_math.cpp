@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/single_precision.hpp"
 #include "console/run_time_failure.hpp"
+#include "console/single_precision.hpp"
 #include "zovoda/payout_math.hpp"
 #include "zovoda/social_security_math.hpp"
 
