@@ -3,6 +3,7 @@
 #include <array>
 
 #include "console/number_text.hpp"
+#include "tests/support/number_text_reference.hpp"
 
 namespace {
 
@@ -14,12 +15,29 @@ constexpr std::array<float, 16> kValues{
     0.1234567f, 0.01234567f, 0.00000015f, -1234.5f,
 };
 
-void numberToTextOverTable(benchmark::State& state) {
+template <typename Text>
+void overTable(benchmark::State& state, Text text) {
   for (auto _ : state) {
-    for (float value : kValues) benchmark::DoNotOptimize(console::numberToText(value));
+    for (float value : kValues) benchmark::DoNotOptimize(text(value));
   }
   state.SetItemsProcessed(state.iterations() * std::int64_t(kValues.size()));
 }
+
+void numberToTextOverTable(benchmark::State& state) {
+  overTable(state, console::numberToText);
+}
 BENCHMARK(numberToTextOverTable);
+
+// The same values in a buffer of their own, as printNumber takes them.
+void numberTextOverTable(benchmark::State& state) {
+  overTable(state, [](float value) { return console::NumberText(value); });
+}
+BENCHMARK(numberTextOverTable);
+
+// The plain code of before: snprintf and strings.
+void numberToTextOverTableBefore(benchmark::State& state) {
+  overTable(state, test_support::referenceNumberToText);
+}
+BENCHMARK(numberToTextOverTableBefore);
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -12,65 +11,6 @@
 namespace console {
 
 namespace {
-
-// The magnitude as decimal digits D (no trailing zeros) and the power of ten e of the last
-// digit, rounded to 16 significant digits of the exact binary value and then to 7 by looking
-// at the 8th digit alone.
-struct Digits {
-  std::string d;
-  int e = 0;
-};
-
-void dropTrailingZeros(Digits& x) {
-  while (x.d.size() > 1 && x.d.back() == '0') {
-    x.d.pop_back();
-    ++x.e;
-  }
-}
-
-Digits sevenDigits(double magnitude) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15e", magnitude);  // d.ddddddddddddddde+XX
-  Digits x;
-  x.d = std::string(1, buffer[0]) + std::string(buffer + 2, 15);
-  const int exponent = std::atoi(buffer + 18);
-  x.e = exponent - 15;
-  dropTrailingZeros(x);
-  if (x.d.size() > 7) {
-    const bool up = x.d[7] >= '5';
-    x.e += int(x.d.size()) - 7;
-    x.d.resize(7);
-    if (up) {
-      int i = 6;
-      while (i >= 0 && x.d[i] == '9') x.d[i--] = '0';
-      if (i >= 0) {
-        ++x.d[i];
-      } else {
-        // 9999999 rounded up: a single 1 one place higher.
-        x.d = "1";
-        x.e += 7;
-      }
-    }
-    dropTrailingZeros(x);
-  }
-  return x;
-}
-
-std::string digitsText(const Digits& x) {
-  const int n = int(x.d.size());
-  if (std::abs(x.e) > 7 || x.e + n > 7) {
-    const int power = x.e + n - 1;
-    std::string text(1, x.d[0]);
-    if (n > 1) text += "." + x.d.substr(1);
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "E%c%02d", power < 0 ? '-' : '+', std::abs(power));
-    return text + exponent;
-  }
-  const int p = x.e + n;
-  if (p <= 0) return "." + std::string(-p, '0') + x.d;
-  if (p < n) return x.d.substr(0, p) + "." + x.d.substr(p);
-  return x.d + std::string(p - n, '0');
-}
 
 bool isDigitIn(char c, int base) {
   if (base == 16) return std::isxdigit(static_cast<unsigned char>(c)) != 0;
@@ -83,18 +23,6 @@ bool isTypeMark(char c) {
 }
 
 }  // namespace
-
-std::string numberToText(float value) {
-  // No number text exists beyond the single-precision range.
-  if (!std::isfinite(value)) throw RunTimeFailure(failure::kOverflow);
-  if (value == 0) return " 0";
-  const char sign = value < 0 ? '-' : ' ';
-  return sign + digitsText(sevenDigits(std::fabs(double(value))));
-}
-
-std::string formatNumber(float value) {
-  return numberToText(value) + " ";
-}
 
 NumberScan scanNumber(std::string_view text) {
   NumberScan scan;

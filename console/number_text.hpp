@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,20 @@ std::string numberToText(float value);
 // numberToText followed by one blank: what printNumber prints. Both throw RunTimeFailure
 // ("Overflow") for an infinite or undefined value.
 std::string formatNumber(float value);
+
+// The same texts in a buffer of their own, for the paths that print many numbers: no allocation.
+class NumberText {
+ public:
+  explicit NumberText(float value);
+  // numberToText's text.
+  std::string_view view() const { return {chars_.data(), size_}; }
+  // formatNumber's text.
+  std::string_view withBlank() const { return {chars_.data(), size_ + 1u}; }
+
+ private:
+  std::array<char, 16> chars_;  // at most "-1.234567E-45" and the blank
+  std::uint8_t size_ = 0;
+};
 
 // The number syntax of line entry: optional sign, digits with an optional point, an optional
 // E or D exponent, or &H / &O whole numbers; one type mark (! # % &) may follow.

@@ -1,6 +1,7 @@
 // numberToText over a strided sweep of every float bit pattern and the patterns at the edges of
 // each class (zeros, subnormals, normals, the largest finite, infinities, NaNs): no crash, the
-// text fits its width and reads back as a number that is written the same way.
+// same text as the plain snprintf code gives, a text that fits its width and reads back as a
+// number that is written the same way.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,6 +13,7 @@
 
 #include "console/number_text.hpp"
 #include "tests/support/failure_of.hpp"
+#include "tests/support/number_text_reference.hpp"
 
 namespace console {
 namespace {
@@ -62,6 +64,9 @@ std::string checkPattern(std::uint32_t bits) {
                : "no Overflow for a value beyond the range";
   }
   const std::string text = numberToText(value);
+  const std::string plain = test_support::referenceNumberToText(value);
+  if (text != plain) return text + " in place of " + plain;
+  if (NumberText(value).withBlank() != formatNumber(value)) return "formatNumber of " + text;
   if (text.size() < 2 || text.size() > kWidestText) return "width of " + text;
   if (text[0] != (std::signbit(value) && value != 0 ? '-' : ' ')) return "sign of " + text;
   if (text.find("0.") == 1 || text.find("inf") != std::string::npos) return "form of " + text;
