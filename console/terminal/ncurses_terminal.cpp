@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "console/run_time_failure.hpp"
+#include "console/terminal/scrollback.hpp"
 #include "console/terminal/terminal_cells.hpp"
 #include "console/terminal/terminal_keys.hpp"
 
@@ -33,6 +34,8 @@ namespace {
 constexpr int kEscapeDelayMilliseconds = 25;
 constexpr long kPauseNanoseconds = 300'000'000;
 constexpr std::array<int, 4> kHandledSignals{SIGINT, SIGWINCH, SIGTERM, SIGHUP};
+// The xterm mouse modes curses switches on for the wheel, switched off by hand on a signal.
+constexpr const char* kMouseOff = "\033[?1006l\033[?1000l";
 
 // Signal handlers and std::terminate reach no object, so what they need to give the terminal
 // back lives here: the modes the terminal had before curses took it over and the bytes that
@@ -95,6 +98,12 @@ void appendCapability(const char* name) {
   }
 }
 
+void appendBytes(const char* text) {
+  for (const char* c = text; *c != '\0' && rescue.length < rescue.bytes.size(); ++c) {
+    rescue.bytes[rescue.length++] = *c;
+  }
+}
+
 void closeSignalPipe() {
   for (int& end : rescue.signalPipe) {
     if (end >= 0) ::close(end);
@@ -130,32 +139,37 @@ void leaveText(const Screen& screen) {
 }  // namespace
 
 struct NcursesTerminal::State {
-  explicit State(const Screen& shown);
+  explicit State(Screen& shown);
   ~State();
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
   void setUpColors();
+  void setUpWheel();
   void installHandlers();
   void await(int timeoutMilliseconds);
   void takeSignals();
   void takeKeys();
+  void takeMouse();
   void resize();
   void throwOnBreak();
   bool tooSmall() const {
     return ::getmaxy(stdscr) < Screen::kRows || ::getmaxx(stdscr) < Screen::kColumns;
   }
   bool keyReady() const { return !keys.empty() && !tooSmall(); }
+  // The first waiting key unless it moved the view; the empty text when none or when it did.
   std::string takeFirstKey();
   void draw();
   void drawNotice();
   void showCursor(bool visible);
 
-  const Screen& screen;
+  Screen& screen;
+  Scrollback scrollback;
   SCREEN* terminal = nullptr;
   ColorDepth depth = ColorDepth::None;
   DrawnCells drawn;
   unsigned long drawnRevision = 0;
+  std::size_t drawnOffset = 0;
   bool stale = true;  // the terminal does not show the drawn cells: at start, after a resize
   bool breakPending = false;
   bool hungUp = false;
@@ -164,7 +178,7 @@ struct NcursesTerminal::State {
   std::array<struct sigaction, kHandledSignals.size()> originalActions{};
 };
 
-NcursesTerminal::State::State(const Screen& shown) : screen(shown) {
+NcursesTerminal::State::State(Screen& shown) : screen(shown) {
   if (rescue.armed) throw std::logic_error("the terminal is already in use");
   if (::pipe2(rescue.signalPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
     throw std::runtime_error("TALLOWAY: cannot set up the terminal");
@@ -194,12 +208,15 @@ NcursesTerminal::State::State(const Screen& shown) : screen(shown) {
   setUpColors();
   rescue.length = 0;
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
+  setUpWheel();
+  screen.setObserver(&scrollback);
   rescue.armed = 1;
   rescue.previousTerminate = std::set_terminate(terminateHandler);
   installHandlers();
 }
 
 NcursesTerminal::State::~State() {
+  screen.setObserver(nullptr);
   ::endwin();
   rescue.armed = 0;
   for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
@@ -234,6 +251,16 @@ void NcursesTerminal::State::setUpColors() {
   }
 }
 
+// Only the wheel is asked for; clicks and drags are left to the terminal as far as it can.
+void NcursesTerminal::State::setUpWheel() {
+  ::mouseinterval(0);
+  if (::mousemask(BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr) == 0) return;
+  const char* mouse = ::tigetstr("kmous");
+  if (mouse != nullptr && mouse != reinterpret_cast<const char*>(-1) && mouse[0] == '\033') {
+    appendBytes(kMouseOff);
+  }
+}
+
 void NcursesTerminal::State::installHandlers() {
   for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
     const int signalNumber = kHandledSignals[i];
@@ -249,14 +276,14 @@ void NcursesTerminal::State::installHandlers() {
 }
 
 // Blocks in the operating system until a key or a signal arrives (or the timeout passes), then
-// takes in what came.
+// takes in what came. When nothing came the poll is the only system call: curses holds no key
+// of its own between calls, since every take drains it.
 void NcursesTerminal::State::await(int timeoutMilliseconds) {
   pollfd ready[2] = {{STDIN_FILENO, POLLIN, 0}, {rescue.signalPipe[0], POLLIN, 0}};
-  if (::poll(ready, 2, timeoutMilliseconds) > 0 &&
-      (ready[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    hungUp = true;
-  }
-  takeSignals();
+  if (::poll(ready, 2, timeoutMilliseconds) <= 0) return;
+  if ((ready[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) hungUp = true;
+  if (ready[1].revents != 0) takeSignals();
+  // A resize leaves its code in curses' queue, so a signal is reason enough to look there.
   takeKeys();
 }
 
@@ -280,6 +307,10 @@ void NcursesTerminal::State::takeSignals() {
 // Takes every code curses has, so that none waits in its own buffer where poll cannot see it.
 void NcursesTerminal::State::takeKeys() {
   for (int code; (code = ::wgetch(stdscr)) != ERR;) {
+    if (code == KEY_MOUSE) {
+      takeMouse();
+      continue;
+    }
     TerminalKey key = translateKey(code);
     switch (key.kind) {
       case TerminalKey::Kind::Break:
@@ -300,6 +331,13 @@ void NcursesTerminal::State::takeKeys() {
   }
 }
 
+void NcursesTerminal::State::takeMouse() {
+  MEVENT event{};
+  if (::getmouse(&event) != OK || tooSmall()) return;
+  if ((event.bstate & BUTTON4_PRESSED) != 0) keys.push_back(Scrollback::kWheelUp);
+  if ((event.bstate & BUTTON5_PRESSED) != 0) keys.push_back(Scrollback::kWheelDown);
+}
+
 void NcursesTerminal::State::resize() {
   winsize size{};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
@@ -310,7 +348,9 @@ void NcursesTerminal::State::resize() {
   stale = true;
 }
 
+// The failure report that follows is shown on the live screen.
 void NcursesTerminal::State::throwOnBreak() {
+  if (breakPending || (hungUp && keys.empty())) scrollback.toLive();
   if (breakPending) {
     breakPending = false;
     throw RunTimeFailure(failure::kBreak);
@@ -323,7 +363,7 @@ std::string NcursesTerminal::State::takeFirstKey() {
   if (!keyReady()) return "";
   std::string key = std::move(keys.front());
   keys.pop_front();
-  return key;
+  return scrollback.takeKey(key) ? "" : key;
 }
 
 void NcursesTerminal::State::draw() {
@@ -331,13 +371,14 @@ void NcursesTerminal::State::draw() {
     if (stale) drawNotice();
     return;
   }
-  if (!stale && drawnRevision == screen.revision()) return;
+  if (!stale && drawnRevision == screen.revision() && drawnOffset == scrollback.offset()) return;
   if (stale) {
     ::werase(stdscr);
     drawn.invalidate();
   }
-  for (const CellPosition& at : drawn.update(screen)) {
-    const Cell& cell = screen.cell(at.row, at.column);
+  const Screen::Cells shown = scrollback.shown(screen);
+  for (const CellPosition& at : drawn.update(shown)) {
+    const Cell& cell = shown[std::size_t(at.row - 1)][std::size_t(at.column - 1)];
     const CellStyle style = cellStyle(cell.color, depth);
     chtype shown = chtype(static_cast<unsigned char>(shownCharacter(cell.character)));
     shown |= chtype(COLOR_PAIR(style.pair));
@@ -347,9 +388,10 @@ void NcursesTerminal::State::draw() {
   }
   // After a character in column 80 the cursor stands at column 81, shown in column 80.
   ::wmove(stdscr, screen.row() - 1, std::min(screen.column(), Screen::kColumns) - 1);
-  showCursor(true);
+  showCursor(scrollback.live());
   ::wrefresh(stdscr);
   drawnRevision = screen.revision();
+  drawnOffset = scrollback.offset();
   stale = false;
 }
 
@@ -374,7 +416,7 @@ void NcursesTerminal::State::showCursor(bool visible) {
   cursorVisible = int(visible);
 }
 
-NcursesTerminal::NcursesTerminal(const Screen& screen) : state_(std::make_unique<State>(screen)) {}
+NcursesTerminal::NcursesTerminal(Screen& screen) : state_(std::make_unique<State>(screen)) {}
 
 NcursesTerminal::~NcursesTerminal() = default;
 
@@ -391,9 +433,12 @@ std::string NcursesTerminal::waitKey() {
   state.await(0);
   for (;;) {
     state.throwOnBreak();
-    state.draw();  // once per wait, and again only after a resize
-    if (state.keyReady()) return state.takeFirstKey();
-    state.await(-1);
+    state.draw();  // once per wait, and again only after a resize or a move of the view
+    if (!state.keyReady()) {
+      state.await(-1);
+    } else if (std::string key = state.takeFirstKey(); !key.empty()) {
+      return key;
+    }
   }
 }
 

@@ -11,10 +11,12 @@ namespace console {
 // The interactive backend: draws the screen model in the top-left corner of the terminal when
 // the program waits for a key, and translates terminal keys into key texts. Constructing it
 // takes over the terminal; destroying it gives it back and leaves the last screen's text there,
-// and SIGTERM, SIGHUP or an exception that ends the program give it back too.
+// and SIGTERM, SIGHUP or an exception that ends the program give it back too. While the program
+// waits for a key, the keys the programs ignore page back through the lines that have left the
+// screen (Scrollback); the screen itself is only read.
 class NcursesTerminal : public Keyboard, public PrinterWait {
  public:
-  explicit NcursesTerminal(const Screen& screen);
+  explicit NcursesTerminal(Screen& screen);
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;

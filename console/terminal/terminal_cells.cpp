@@ -31,12 +31,12 @@ char shownCharacter(char c) {
   return c >= 32 && c < 127 ? c : ' ';
 }
 
-std::vector<CellPosition> DrawnCells::update(const Screen& screen) {
+std::vector<CellPosition> DrawnCells::update(const Screen::Cells& cells) {
   std::vector<CellPosition> changed;
   for (int row = 1; row <= Screen::kRows; ++row) {
     for (int column = 1; column <= Screen::kColumns; ++column) {
       Cell& drawn = cells_[row - 1][column - 1];
-      const Cell& now = screen.cell(row, column);
+      const Cell& now = cells[row - 1][column - 1];
       if (valid_ && drawn == now) continue;
       drawn = now;
       changed.push_back({row, column});

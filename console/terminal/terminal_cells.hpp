@@ -39,11 +39,12 @@ class DrawnCells {
  public:
   // After the terminal showed something else: the next update reports every cell.
   void invalidate() { valid_ = false; }
-  // The cells of the screen that differ from those drawn last; from now on they count as drawn.
-  std::vector<CellPosition> update(const Screen& screen);
+  // The cells that differ from those drawn last; from now on they count as drawn.
+  std::vector<CellPosition> update(const Screen::Cells& cells);
+  std::vector<CellPosition> update(const Screen& screen) { return update(screen.cells()); }
 
  private:
-  std::array<std::array<Cell, Screen::kColumns>, Screen::kRows> cells_{};
+  Screen::Cells cells_{};
   bool valid_ = false;
 };
 

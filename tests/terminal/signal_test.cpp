@@ -4,121 +4,15 @@
 // in force. Ctrl+C and SIGINT are the break: "*Break*" with the failure report.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "tests/support/file_lines.hpp"
-#include "tests/support/scratch_folder.hpp"
+#include "tests/terminal/pane.hpp"
 
 namespace {
 
-using namespace std::chrono_literals;
-using test_support::ScratchFolder;
-
-const std::string kOrbek = ORBEK_PATH;
-const std::string kZovoda = ZOVODA_PATH;
-const std::string kAfterMark = "AFTER-MARK";
-
-// "RP" of a single household of 65 in 1993 with nothing that grows: a payout table of many
-// years runs on without a pause or an overflow after the one at 70.
-std::string stillHousehold() {
-  std::vector<std::string> slots(31, "0");
-  slots[1] = "1";
-  slots[2] = "1993";
-  slots[3] = "65";
-  slots[5] = "1";
-  slots[6] = "5";
-  return test_support::fileLines(slots);
-}
-const std::string kStillHousehold = stillHousehold();
-
-std::string quoted(const std::string& text) {
-  std::string result = "'";
-  for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return result + "'";
-}
-
-// The output of a shell command.
-std::string output(const std::string& command) {
-  std::string text;
-  if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      text.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return text;
-}
-
-bool haveTmux() {
-  return std::system("command -v tmux >/dev/null 2>&1") == 0;
-}
-
-// A tmux server and session of the test's own, whose one pane runs the program from a scratch
-// folder and, when it has ended, notes its status and the terminal modes and prints a mark.
-class Pane {
- public:
-  // `rp` is written as the file "RP" of the folder first, unless it is empty.
-  Pane(const std::string& program, const std::string& rp)
-      : server_("talloway-test-" + std::to_string(::getpid()) + "-" + std::to_string(next_++)) {
-    if (!rp.empty()) folder_.write("RP", rp);
-    const std::string folder = folder_.path().string();
-    const std::string script = "cd " + quoted(folder) + " && stty -g > before; " + quoted(program) +
-                               "; echo $? > status; stty -g > after; " + "stty -a > modes; echo " +
-                               kAfterMark + "; exec sleep 60";
-    std::system((tmux() + " -f /dev/null new-session -d -x 100 -y 30 -s main " +
-                 quoted("sh -c " + quoted(script)))
-                    .c_str());
-  }
-  ~Pane() { std::system((tmux() + " kill-server 2>/dev/null").c_str()); }
-  Pane(const Pane&) = delete;
-  Pane& operator=(const Pane&) = delete;
-
-  std::string screen(bool withAttributes = false) const {
-    return output(tmux() + " capture-pane -p " + (withAttributes ? "-e " : "") + "-t main");
-  }
-  std::string show(const std::string& format) const {
-    std::string text = output(tmux() + " display-message -p -t main " + quoted(format));
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-  }
-  // True once the text is on the pane; gives up after a few seconds.
-  bool waitFor(const std::string& text, int tries = 100) const {
-    for (int i = 0; i < tries; ++i) {
-      if (screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
-  void keys(const std::string& tmuxKeys) const {
-    std::system((tmux() + " send-keys -t main " + tmuxKeys).c_str());
-  }
-  // The program's process: the one child of the pane's shell.
-  pid_t program() const {
-    const std::string shell = show("#{pane_pid}");
-    return pid_t(std::atoi(read("/proc/" + shell + "/task/" + shell + "/children").c_str()));
-  }
-  std::string file(const std::string& name) const { return folder_.read(name); }
-
- private:
-  std::string tmux() const { return "tmux -L " + server_; }
-  static std::string read(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  static inline int next_ = 0;
-  ScratchFolder folder_;
-  std::string server_;
-};
+using namespace terminal_test;
 
 struct Case {
   const char* name;
@@ -178,7 +72,7 @@ TEST(TerminalSignals, EveryWayOutGivesTheTerminalBack) {
     const std::string modes = pane.file("modes");
     EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;
     EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
-    EXPECT_EQ(pane.show("#{cursor_flag} #{alternate_on}"), "1 0");
+    EXPECT_EQ(pane.show("#{cursor_flag} #{alternate_on} #{mouse_any_flag}"), "1 0 0");
     // The mark printed after the program carries no colour or attribute of the program's.
     const std::string attributed = pane.screen(true);
     const std::size_t mark = attributed.find(kAfterMark);
