@@ -376,9 +376,9 @@ void NcursesTerminal::State::draw() {
     ::werase(stdscr);
     drawn.invalidate();
   }
-  const Screen::Cells shown = scrollback.shown(screen);
-  for (const CellPosition& at : drawn.update(shown)) {
-    const Cell& cell = shown[std::size_t(at.row - 1)][std::size_t(at.column - 1)];
+  const Screen::Cells cells = scrollback.shown(screen);
+  for (const CellPosition& at : drawn.update(cells)) {
+    const Cell& cell = cells[std::size_t(at.row - 1)][std::size_t(at.column - 1)];
     const CellStyle style = cellStyle(cell.color, depth);
     chtype shown = chtype(static_cast<unsigned char>(shownCharacter(cell.character)));
     shown |= chtype(COLOR_PAIR(style.pair));
