@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "tests/support/padded_row.hpp"
-
 namespace test_support {
 
 namespace fs = std::filesystem;
@@ -21,22 +19,12 @@ std::string Run::colorAt(int row, int column) const {
   return colors.at(row).substr(2 * (column - 1), 2);
 }
 
-void expectTexts(const Run& run, std::initializer_list<PlacedText> texts) {
-  for (const PlacedText& placed : texts) {
-    EXPECT_EQ(run.textAt(placed.row, placed.column, placed.text), placed.text)
-        << "row " << placed.row << ", column " << placed.column;
-  }
+std::string shownRow(const Run& run, int row) {
+  return std::size_t(row) < run.rows.size() ? run.rows[std::size_t(row)] : padded("(missing)");
 }
 
-void expectScreen(const Run& run, const std::vector<ScreenRow>& rows) {
-  constexpr int kRows = 25;
-  std::vector<std::string> expected(kRows + 1, "");
-  for (const ScreenRow& row : rows) expected.at(std::size_t(row.row)) = row.text;
-  for (int row = 1; row <= kRows; ++row) {
-    // A short dump (a program that died) reads as missing rows, not as blank ones.
-    const std::string shown = std::size_t(row) < run.rows.size() ? run.rows[row] : "(missing)";
-    EXPECT_EQ(shown, test_support::padded(expected[row])) << "row " << row;
-  }
+std::string shownColor(const Run& run, int row, int column) {
+  return std::size_t(row) < run.colors.size() ? run.colorAt(row, column) : "(missing)";
 }
 
 std::vector<std::string> printerLines(const std::string& bytes) {

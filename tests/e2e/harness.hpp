@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/scratch_folder.hpp"
+#include "tests/support/screen_checks.hpp"
 
 namespace test_support {
 
@@ -26,22 +27,10 @@ struct Run {
   std::string colorAt(int row, int column) const;
 };
 
-// A text expected at a row and column of the final screen.
-struct PlacedText {
-  int row;
-  int column;
-  std::string text;
-};
-// Checks each text at its place, naming the text that is not there.
-void expectTexts(const Run& run, std::initializer_list<PlacedText> texts);
-
-// A row of the final screen and the text that stands in it from column 1.
-struct ScreenRow {
-  int row;
-  std::string text;
-};
-// Checks the whole final screen: the rows given hold their texts and every other row is blank.
-void expectScreen(const Run& run, const std::vector<ScreenRow>& rows);
+// The final screen for the checks of tests/support/screen_checks.hpp. A short dump (a program
+// that died) reads as rows that are missing, not as blank ones.
+std::string shownRow(const Run& run, int row);
+std::string shownColor(const Run& run, int row, int column);
 
 // The printed lines, each without its CR LF; a last line without one is kept as it is.
 std::vector<std::string> printerLines(const std::string& bytes);

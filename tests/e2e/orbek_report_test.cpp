@@ -5,15 +5,10 @@
 
 #include "tests/e2e/harness.hpp"
 #include "tests/support/file_lines.hpp"
-#include "tests/support/padded_row.hpp"
 #include "tests/support/position_report_lines.hpp"
 
 namespace {
 
-using test_support::fileLines;
-using test_support::padded;
-using test_support::runProgram;
-using test_support::ScratchFolder;
 using namespace test_support;
 
 const std::string kOrbek = ORBEK_PATH;
@@ -47,16 +42,13 @@ TEST(OrbekReport, FirstPageOfTheReportOnTheScreen) {
   folder.write("ONE", householdFile());
   const test_support::Run run = runProgram(kOrbek, folder, kToReport);
   EXPECT_EQ(run.status, 2);
-  std::vector<Row> lines = firstPageHead("SMITH");
+  std::vector<ScreenRow> lines = firstPageHead("SMITH");
   lines.insert(lines.end(), {{14, kSavingsBonds},
                              {22, zeroItem("Bonds and Preferred Stocks")},
                              {23, kPauseRow},
                              {24, ""}});
-  for (const Row& line : lines) {
-    EXPECT_EQ(run.rows[line.row], padded(line.text)) << "row " << line.row;
-  }
-  EXPECT_EQ(run.colorAt(8, 6), "71");
-  EXPECT_EQ(run.colorAt(23, 24), "07");
+  expectRows(run, lines);
+  expectColors(run, {{8, 6, "71"}, {23, 24, "07"}});
   EXPECT_EQ(run.printer, "");
 }
 

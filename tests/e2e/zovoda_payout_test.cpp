@@ -7,9 +7,11 @@
 #include "tests/e2e/harness.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
+#include "tests/support/screen_checks.hpp"
 
 namespace {
 
+using test_support::expectRows;
 using test_support::fileLines;
 using test_support::padded;
 using test_support::runProgram;
@@ -70,12 +72,6 @@ void expectColumns(const std::string& row) {
   for (const std::size_t column : {8u, 17u, 25u, 34u, 42u, 50u, 59u, 67u, 76u}) {
     EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(row[column - 1]))) << column << ": " << row;
     EXPECT_EQ(row[column], ' ') << column << ": " << row;
-  }
-}
-
-void expectRows(const test_support::Run& run, int firstRow, const std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(run.rows[std::size_t(firstRow) + i], padded(lines[i])) << "row " << firstRow + i;
   }
 }
 

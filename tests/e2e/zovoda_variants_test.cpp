@@ -7,9 +7,11 @@
 #include "tests/e2e/harness.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
+#include "tests/support/screen_checks.hpp"
 
 namespace {
 
+using test_support::expectRows;
 using test_support::fileLines;
 using test_support::padded;
 using test_support::runProgram;
@@ -86,13 +88,6 @@ std::string printedTable(const Heading& heading, const std::vector<std::string>&
   lines.insert(lines.end(), {"", "    Savings Balance =  " + savings + " ",
                              "    Stock Balance =  0 ", "    IRA Balance =  " + ira + " ", "\f"});
   return fileLines(lines);
-}
-
-void expectRows(const test_support::Run& run, int firstRow, const std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int row = firstRow + int(i);
-    EXPECT_EQ(run.rows[std::size_t(row)], padded(lines[i])) << "row " << row;
-  }
 }
 
 const Heading kAfterTaxes{"Basic Strategy -- Income After Taxes",

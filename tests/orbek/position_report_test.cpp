@@ -10,14 +10,12 @@
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/position_report_lines.hpp"
+#include "tests/support/screen_checks.hpp"
 
 namespace {
 
 using console::Destination;
 using orbek::Step;
-using test_support::fileLines;
-using test_support::MemorySink;
-using test_support::padded;
 using namespace test_support;
 
 // Keeps a copy of the screen at every key wait, so that each page of the report can be read
@@ -55,12 +53,6 @@ const std::string kCreditCards =
     "     Credit Card Accounts        1          800      800      800       800 ";
 const std::string kNetWorth =
     "            Net Worth                      9700    10723    14431     25898 ";
-void expectRows(const console::Screen& screen, const std::vector<Row>& rows,
-                const std::string& page) {
-  for (const Row& r : rows) {
-    EXPECT_EQ(screen.rowText(r.row), padded(r.text)) << page << ", row " << r.row;
-  }
-}
 
 TEST(PositionReport, ScreenPagesStandAtTheirRowsWithThePausesBetween) {
   ReportRun run("   n\r");
@@ -69,7 +61,7 @@ TEST(PositionReport, ScreenPagesStandAtTheirRowsWithThePausesBetween) {
   ASSERT_EQ(run.keyboard.screens.size(), 5u);
 
   const console::Screen& first = run.keyboard.screens[0];
-  std::vector<Row> firstRows = firstPageHead("JONES");
+  std::vector<ScreenRow> firstRows = firstPageHead("JONES");
   firstRows.insert(firstRows.end(), {{14, zeroItem("Savings Bonds             ")},
                                      {16, zeroItem("Checking Accounts         ")},
                                      {18, zeroItem("Insurance Cash Value      ")},
@@ -81,10 +73,7 @@ TEST(PositionReport, ScreenPagesStandAtTheirRowsWithThePausesBetween) {
                                      {25, ""}});
   expectRows(first, firstRows, "first page");
   // The report keeps the colours it found; the pause is black on white.
-  EXPECT_EQ(first.cell(8, 6).color, (console::Color{7, 1}));
-  EXPECT_EQ(first.cell(23, 24).color, (console::Color{0, 7}));
-  EXPECT_EQ(first.cell(23, 50).color, (console::Color{0, 7}));
-  EXPECT_EQ(first.cell(23, 51).color, (console::Color{7, 1}));
+  expectColors(first, {{8, 6, "71"}, {23, 24, "07"}, {23, 50, "07"}, {23, 51, "71"}});
 
   // Printing goes on at row 24 and scrolls the first page up, two rows an item.
   const console::Screen& second = run.keyboard.screens[1];
@@ -98,7 +87,7 @@ TEST(PositionReport, ScreenPagesStandAtTheirRowsWithThePausesBetween) {
               {22, zeroItem("Household Effects         ")},
               {23, kPauseRow}},
              "second page");
-  EXPECT_EQ(second.cell(4, 6).color, (console::Color{2, 0}));
+  expectColors(second, {{4, 6, "20"}});
 
   const console::Screen& third = run.keyboard.screens[2];
   expectRows(third,
@@ -128,7 +117,7 @@ TEST(PositionReport, ScreenPagesStandAtTheirRowsWithThePausesBetween) {
               {22, ""},
               {23, std::string(23, ' ') + "To Printer? (y/n) ? "}},
              "last page");
-  EXPECT_EQ(last.cell(23, 24).color, (console::Color{0, 7}));
+  expectColors(last, {{23, 24, "07"}});
   EXPECT_EQ(run.screen.color(), (console::Color{2, 0}));
 
   // The net worth is the only total on the screen.

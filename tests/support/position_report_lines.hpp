@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/screen_checks.hpp"
+
 // Lines of the financial position report for the year 1993, as the unit and the end-to-end
 // tests expect them.
 namespace test_support {
@@ -30,14 +32,9 @@ inline std::string zeroItem(std::string_view label) {
   return "     " + std::string(label) + "  1            0        0        0         0 ";
 }
 
-struct Row {
-  int row;
-  std::string text;
-};
-
 // Rows 1 to 12 of the first screen page of a household whose first three items are the ones
 // above.
-inline std::vector<Row> firstPageHead(std::string_view name) {
+inline std::vector<ScreenRow> firstPageHead(std::string_view name) {
   return {{1, ""},
           {2, "     FINANCIAL POSITION  -  Current/Projected  -  for:   " + std::string(name)},
           {3, ""},

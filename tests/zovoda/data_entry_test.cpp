@@ -8,13 +8,17 @@
 #include "tests/support/failure_of.hpp"
 #include "tests/support/fake_console.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tests/support/screen_checks.hpp"
 #include "zovoda/data_entry_basics.hpp"
 #include "zovoda/ss_update.hpp"
 
 namespace zovoda {
 namespace {
 
+using test_support::expectColors;
+using test_support::expectRows;
 using test_support::failureOf;
+using test_support::ScreenRow;
 
 // The console and state as data entry finds them after the title screen and the menu.
 struct Entry : test_support::ConsoleAfterMenu {
@@ -31,32 +35,24 @@ constexpr const char* kCorrectIndented = "      Are above data correct (Return/n
 constexpr const char* kAcceptLowerKey = "       Press Return key to accept.";
 constexpr const char* kAccept = "       Press Return Key to accept.";
 
-struct Line {
-  int row;
-  std::string text;  // from column 1, trailing blanks left out
-};
-void expectLines(const Entry& e, const std::vector<Line>& lines, const std::string& name = "") {
-  for (const Line& line : lines) EXPECT_EQ(e.textAt(line.row), line.text) << name << line.row;
-}
-
 // A single user of 65 in 1993: no start-age question, no spouse page.
 const std::string kSingleFirstPage = "1993\r65\rn\r4\rm\r";
 
 TEST(FirstPage, MarriedPageAtItsRowsThenTheSpousePage) {
   Entry e("1995\r64\ry\r61\r3.5\r63\rx\r1234.5\r\r");
   EXPECT_EQ(enterZovodamentBasics(e.console, e.state), Step::EnterSpouseSocialSecurity);
-  expectLines(e, {{2, " Zovodament Year (Date) = ? 1995"},
-                  {3, ""},
-                  {4, " Age at Zovodament = ? 64"},
-                  {6, " Married? (y/n) ? y"},
-                  {8, " Age of Spouse at Your Zovodament = ? 61"},
-                  {10, " Expected Inflation Rate(%) = ? 3.5"},
-                  {12, " Social Security to Start at Age 62, 63, 64, 65 ? 63"},
-                  {14, " Expected Monthly Social Security Income (Max or Other?) (m/x) ? x"},
-                  {16, " Your Expected Monthly Social Security Income = ? 1234.5"},
-                  {17, ""},
-                  {22, std::string("     ") + kCorrect},
-                  {23, kAcceptLowerKey}});
+  expectRows(e.screen, {{2, " Zovodament Year (Date) = ? 1995"},
+                        {3, ""},
+                        {4, " Age at Zovodament = ? 64"},
+                        {6, " Married? (y/n) ? y"},
+                        {8, " Age of Spouse at Your Zovodament = ? 61"},
+                        {10, " Expected Inflation Rate(%) = ? 3.5"},
+                        {12, " Social Security to Start at Age 62, 63, 64, 65 ? 63"},
+                        {14, " Expected Monthly Social Security Income (Max or Other?) (m/x) ? x"},
+                        {16, " Your Expected Monthly Social Security Income = ? 1234.5"},
+                        {17, ""},
+                        {22, std::string("     ") + kCorrect},
+                        {23, kAcceptLowerKey}});
   const ZovodamentRecord& r = e.state.record;
   EXPECT_EQ(r.dataState, 1);
   EXPECT_EQ(r.zovodamentYear, 1995);
@@ -77,7 +73,7 @@ TEST(FirstPage, RangeChecksShowTheNoticeAndAskAgain) {
   struct Case {
     const char* name;
     std::string keys;
-    std::vector<Line> lines;
+    std::vector<ScreenRow> lines;
   };
   const Case cases[] = {
       {"year 2101, asked again right below",
@@ -113,7 +109,7 @@ TEST(FirstPage, RangeChecksShowTheNoticeAndAskAgain) {
   for (const Case& c : cases) {
     Entry e(c.keys);
     EXPECT_THROW(enterZovodamentBasics(e.console, e.state), test_support::OutOfKeys) << c.name;
-    expectLines(e, c.lines, c.name);
+    expectRows(e.screen, c.lines, c.name);
   }
 }
 
@@ -124,7 +120,7 @@ TEST(FirstPage, StartAgeAskedUpTo64) {
     const char* age;
     std::string startAnswers;  // asked until one of 62 to 65
     float startCode;
-    std::vector<Line> lines;
+    std::vector<ScreenRow> lines;
   };
   const Case cases[] = {
       {"64",
@@ -141,16 +137,17 @@ TEST(FirstPage, StartAgeAskedUpTo64) {
     Entry e(std::string("1993\r") + c.age + "\rn\r4\r" + c.startAnswers + "m\r\r");
     EXPECT_EQ(enterZovodamentBasics(e.console, e.state), Step::EnterIncomeAndPrincipal) << c.age;
     EXPECT_EQ(e.state.record.ssStartCode, c.startCode) << c.age;
-    expectLines(e, c.lines, c.age);
+    expectRows(e.screen, c.lines, c.age);
   }
 }
 
 TEST(FirstPage, MaximumOrOtherAskedUntilMOrX) {
   Entry e("1993\r65\rn\r4\rmax\rX\r700\r\r");
   EXPECT_EQ(enterZovodamentBasics(e.console, e.state), Step::EnterIncomeAndPrincipal);
-  expectLines(e, {{10, " Expected Monthly Social Security Income (Max or Other?) (m/x) ? max"},
-                  {12, " Expected Monthly Social Security Income (Max or Other?) (m/x) ? X"},
-                  {14, " Your Expected Monthly Social Security Income = ? 700"}});
+  expectRows(e.screen,
+             {{10, " Expected Monthly Social Security Income (Max or Other?) (m/x) ? max"},
+              {12, " Expected Monthly Social Security Income (Max or Other?) (m/x) ? X"},
+              {14, " Your Expected Monthly Social Security Income = ? 700"}});
   EXPECT_EQ(e.state.record.ssMonthly, 700);
 }
 
@@ -229,13 +226,13 @@ TEST(PageTail, ByEntryMode) {
 TEST(PageTail, PressEscapeScreen) {
   Entry e(kSingleFirstPage + "\r", 9);
   EXPECT_THROW(enterZovodamentBasics(e.console, e.state), test_support::OutOfKeys);
-  expectLines(e, {{1, ""},
-                  {9, ""},
-                  {10, "     PRESS SPACE BAR TO CONTINUE"},
-                  {11, ""},
-                  {12, "      PRESS ESC IF NO FURTHER CHANGES REQUIRED"},
-                  {22, ""}});
-  EXPECT_EQ(e.screen.cell(10, 6).color, (console::Color{7, 1}));
+  expectRows(e.screen, {{1, ""},
+                        {9, ""},
+                        {10, "     PRESS SPACE BAR TO CONTINUE"},
+                        {11, ""},
+                        {12, "      PRESS ESC IF NO FURTHER CHANGES REQUIRED"},
+                        {22, ""}});
+  expectColors(e.screen, {{10, 6, "71"}});
 }
 
 // Married, 1993, spouse 62, the first page accepted: the answers of the spouse page follow.
@@ -273,19 +270,19 @@ TEST(SpousePage, BasisStartCodeAndBenefit) {
 TEST(SpousePage, LayoutAndQuestionsAskedAgain) {
   AfterFirstPage e("y\rq\rx\r600\r61\r64\r");
   EXPECT_THROW(enterSpouseSocialSecurity(e.console, e.state), test_support::OutOfKeys);
-  expectLines(e, {{2, " Has Spouse Worked Enough to be Entitled to"},
-                  {3, "               to Own Social Security (y/n) ? y"},
-                  {4, ""},
-                  {5, " Spouse's Expected Monthly Social Security"},
-                  {6, "        Income (Maximum or Other) (m/x) ? q"},
-                  {7, ""},
-                  {8, " Spouse's Expected Monthly Social Security"},
-                  {9, "        Income (Maximum or Other) (m/x) ? x"},
-                  {11, " Spouse's Expected Monthly Soc. Sec. Income = ? 600"},
-                  {13, " Spouse's Social Security to Start at Age 62, 63, 64, 65: ? 61"},
-                  {15, " Spouse's Social Security to Start at Age 62, 63, 64, 65: ? 64"},
-                  {22, std::string("     ") + kCorrect},
-                  {23, kAccept}});
+  expectRows(e.screen, {{2, " Has Spouse Worked Enough to be Entitled to"},
+                        {3, "               to Own Social Security (y/n) ? y"},
+                        {4, ""},
+                        {5, " Spouse's Expected Monthly Social Security"},
+                        {6, "        Income (Maximum or Other) (m/x) ? q"},
+                        {7, ""},
+                        {8, " Spouse's Expected Monthly Social Security"},
+                        {9, "        Income (Maximum or Other) (m/x) ? x"},
+                        {11, " Spouse's Expected Monthly Soc. Sec. Income = ? 600"},
+                        {13, " Spouse's Social Security to Start at Age 62, 63, 64, 65: ? 61"},
+                        {15, " Spouse's Social Security to Start at Age 62, 63, 64, 65: ? 64"},
+                        {22, std::string("     ") + kCorrect},
+                        {23, kAccept}});
   // Rounded before the accept step.
   EXPECT_EQ(e.state.record.spouseSsMonthly, 600);
 }
@@ -308,19 +305,17 @@ TEST(SpousePage, OtherAnswerShowsThePageAgainAndEscapeLeaves) {
 TEST(IncomePage, AmountsInSlotsAndLayout) {
   Entry e("1000\r-500\r200.25\r100000\r50000\r25000\r\r");
   EXPECT_EQ(enterIncomeAndPrincipal(e.console, e.state), Step::EnterInterestRates);
-  expectLines(e, {{2, " ENTER MONTHLY AMOUNTS"},
-                  {4, "   Pension/Annuity Income ? 1000"},
-                  {6, "   Real Estate Income ? -500"},
-                  {8, "   Other Income ? 200.25"},
-                  {10, "ENTER PRINCIPAL AMOUNTS"},
-                  {12, "   IRA/Keogh ? 100000"},
-                  {14, "   Savings Accts/Bonds ? 50000"},
-                  {16, "   Stocks/Mutual Funds ? 25000"},
-                  {22, std::string("     ") + kCorrect},
-                  {23, kAccept}});
-  EXPECT_EQ(e.screen.cell(2, 2).color, (console::Color{0, 7}));
-  EXPECT_EQ(e.screen.cell(10, 1).color, (console::Color{0, 7}));
-  EXPECT_EQ(e.screen.cell(12, 4).color, (console::Color{7, 1}));
+  expectRows(e.screen, {{2, " ENTER MONTHLY AMOUNTS"},
+                        {4, "   Pension/Annuity Income ? 1000"},
+                        {6, "   Real Estate Income ? -500"},
+                        {8, "   Other Income ? 200.25"},
+                        {10, "ENTER PRINCIPAL AMOUNTS"},
+                        {12, "   IRA/Keogh ? 100000"},
+                        {14, "   Savings Accts/Bonds ? 50000"},
+                        {16, "   Stocks/Mutual Funds ? 25000"},
+                        {22, std::string("     ") + kCorrect},
+                        {23, kAccept}});
+  expectColors(e.screen, {{2, 2, "07"}, {10, 1, "07"}, {12, 4, "71"}});
   const ZovodamentRecord& r = e.state.record;
   EXPECT_EQ(r.pensionMonthly, 1000);
   EXPECT_EQ(r.realEstateMonthly, -500);
@@ -351,16 +346,17 @@ TEST(InterestPage, EmptyAnswerIsReenteredThenRatesStored) {
   Entry e("\ri\r7.5\r3\r\r");
   e.state.record.inflationPercent = 4;
   EXPECT_EQ(enterInterestRates(e.console, e.state), Step::EnterOtherInputData);
-  expectLines(e, {{2, "INTEREST ON IRA, SAVINGS & STOCKS"},
-                  {4, "   Interest rate may be inflation-based (i) with rate = 5% + one-half"},
-                  {5, "     the inflation rate, -- or any other value (in %) from your input."},
-                  {7, "   Interest Expected on IRA (i/%) ?"},
-                  {8, "  ??Reenter"},
-                  {10, "   Interest Expected on IRA (i/%) ? i"},
-                  {12, "   Interest Expected on Savings (i/%) ? 7.5"},
-                  {14, "   Expected Dividend Rate on Stocks (in %) ? 3"},
-                  {17, kCorrectIndented},
-                  {18, kAccept}});
+  expectRows(e.screen,
+             {{2, "INTEREST ON IRA, SAVINGS & STOCKS"},
+              {4, "   Interest rate may be inflation-based (i) with rate = 5% + one-half"},
+              {5, "     the inflation rate, -- or any other value (in %) from your input."},
+              {7, "   Interest Expected on IRA (i/%) ?"},
+              {8, "  ??Reenter"},
+              {10, "   Interest Expected on IRA (i/%) ? i"},
+              {12, "   Interest Expected on Savings (i/%) ? 7.5"},
+              {14, "   Expected Dividend Rate on Stocks (in %) ? 3"},
+              {17, kCorrectIndented},
+              {18, kAccept}});
   EXPECT_EQ(e.state.record.iraRate, 0.07f);
   EXPECT_EQ(e.state.record.savingsRate, 0.075f);
   EXPECT_EQ(e.state.record.dividendRate, 0.03f);
@@ -421,30 +417,30 @@ TEST(OtherDataPage, LayoutWithEveryQuestion) {
   Entry e("maybe\ry\rx\ri\r");
   e.state.record.realEstateMonthly = 500;
   EXPECT_THROW(enterOtherInputData(e.console, e.state), test_support::OutOfKeys);
-  expectLines(e, {{2, "OTHER INPUT DATA"},
-                  {4, "   Does your pension have cost-of-living adjustments (y/n) ? maybe"},
-                  {6, "   Does your pension have cost-of-living adjustments (y/n) ? y"},
-                  {8, "    Your choices are:"},
-                  {10, "     Keeps Pace with Inflation        (k)"},
-                  {11, "     Fixed Pension, No Adjustment     (f)"},
-                  {12, "     Intermediate                     (i)"},
-                  {14, "     What is your Situation (k/f/i) ? x"},
-                  {16, "     What is your Situation (k/f/i) ? i"},
-                  {18, "   Real Estate Income:"},
-                  {20, "    Keeps pace with inflation (Default value)  (k)"},
-                  {21, "    Grows faster than inflation                 (g)"},
-                  {23, "    What is your choice  (k/g) ?"},
-                  {24, ""}});
+  expectRows(e.screen, {{2, "OTHER INPUT DATA"},
+                        {4, "   Does your pension have cost-of-living adjustments (y/n) ? maybe"},
+                        {6, "   Does your pension have cost-of-living adjustments (y/n) ? y"},
+                        {8, "    Your choices are:"},
+                        {10, "     Keeps Pace with Inflation        (k)"},
+                        {11, "     Fixed Pension, No Adjustment     (f)"},
+                        {12, "     Intermediate                     (i)"},
+                        {14, "     What is your Situation (k/f/i) ? x"},
+                        {16, "     What is your Situation (k/f/i) ? i"},
+                        {18, "   Real Estate Income:"},
+                        {20, "    Keeps pace with inflation (Default value)  (k)"},
+                        {21, "    Grows faster than inflation                 (g)"},
+                        {23, "    What is your choice  (k/g) ?"},
+                        {24, ""}});
 }
 
 TEST(OtherDataPage, WithoutRealEstateTheAcceptStepFollowsThePension) {
   Entry e("n\rn");
   EXPECT_EQ(enterOtherInputData(e.console, e.state), Step::EnterOtherInputData);
-  expectLines(e, {{4, "   Does your pension have cost-of-living adjustments (y/n) ? n"},
-                  {5, ""},
-                  {6, kCorrectIndented},
-                  {7, kAccept},
-                  {8, ""}});
+  expectRows(e.screen, {{4, "   Does your pension have cost-of-living adjustments (y/n) ? n"},
+                        {5, ""},
+                        {6, kCorrectIndented},
+                        {7, kAccept},
+                        {8, ""}});
 }
 
 // Leaving at any page's accept step ends the entry with the warning; "n" shows the same page.
@@ -505,7 +501,8 @@ TEST(SaveQuestion, AskedAgainAfterAnEmptyLine) {
   Entry e("yes\r\r");
   EXPECT_THROW(offerToSave(e.console, e.state), test_support::OutOfKeys);
   const std::string question = "    Do you want to save these Zovodament Data on disk (y/n) ?";
-  expectLines(e, {{9, question + " yes"}, {10, ""}, {11, question}, {12, ""}, {13, question}});
+  expectRows(e.screen,
+             {{9, question + " yes"}, {10, ""}, {11, question}, {12, ""}, {13, question}});
 }
 
 TEST(SaveQuestion, ChangeInAssetsGoesToTheTimeSpanUnsaved) {
@@ -523,22 +520,22 @@ TEST(UpdateSocialSecurity, ScreenThenTheFirstPageWithTheNewFigures) {
   EXPECT_EQ(e.state.entryMode, 5);
   EXPECT_EQ(e.state.maxBenefit, 1100);
   EXPECT_EQ(e.state.normalizationYear, 1994);
-  expectLines(e, {{1, ""},
-                  {2, "  In this program monthly social security benefits at age 65 for"},
-                  {3, "  a single person who has contributed maximum s.s.(F.I.C.A.) tax"},
-                  {4, "  is $1025 (based on 1993 soc. sec. information).  This number is"},
-                  {5, "  the soc. sec. data base.  The current menu allows you to"},
-                  {6, "  increase (or change) this number to handle future cost-of-living"},
-                  {7, "  adjustments."},
-                  {8, ""},
-                  {9, "  Maximum single-person age-65 monthly social security benefit = ?"},
-                  {10, "  Enter 1025 or ? ? 1100"},
-                  {11, ""},
-                  {12, "  Normalized to Year (Date) ? 1994"},
-                  {15, "  The values you have just entered will be used by this program"},
-                  {16, "  until you return to DOS.   It is not, however, a"},
-                  {17, "  permanent change is the disk program."},
-                  {20, "          PRESS SPACE BAR TO CONTINUE"}});
+  expectRows(e.screen, {{1, ""},
+                        {2, "  In this program monthly social security benefits at age 65 for"},
+                        {3, "  a single person who has contributed maximum s.s.(F.I.C.A.) tax"},
+                        {4, "  is $1025 (based on 1993 soc. sec. information).  This number is"},
+                        {5, "  the soc. sec. data base.  The current menu allows you to"},
+                        {6, "  increase (or change) this number to handle future cost-of-living"},
+                        {7, "  adjustments."},
+                        {8, ""},
+                        {9, "  Maximum single-person age-65 monthly social security benefit = ?"},
+                        {10, "  Enter 1025 or ? ? 1100"},
+                        {11, ""},
+                        {12, "  Normalized to Year (Date) ? 1994"},
+                        {15, "  The values you have just entered will be used by this program"},
+                        {16, "  until you return to DOS.   It is not, however, a"},
+                        {17, "  permanent change is the disk program."},
+                        {20, "          PRESS SPACE BAR TO CONTINUE"}});
 
   e.keyboard.type("1994\r65\rn\r4\rm\r\r");
   EXPECT_EQ(enterZovodamentBasics(e.console, e.state), Step::ZovodamentMenu);

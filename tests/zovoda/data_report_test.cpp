@@ -10,14 +10,11 @@
 #include "tests/support/fake_console.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
+#include "tests/support/screen_checks.hpp"
 
 namespace {
 
 using namespace test_support;
-using test_support::ConsoleAfterMenu;
-using test_support::failureOf;
-using test_support::fileLines;
-using test_support::padded;
 using zovoda::Step;
 using zovoda::ZovodamentRecord;
 using zovoda::ZovodaState;
@@ -159,10 +156,9 @@ TEST(ZovodamentDataReport, ScreenPagesOfAMarriedAndASingleHousehold) {
     std::vector<std::string> rows = test.rows;
     // The printer question follows on the next line: 21 or 20 page lines.
     rows.push_back(kPrinterPrompt + test.answer);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_EQ(c.screen.rowText(int(i) + 1), padded(rows[i])) << test.name << ", row " << i + 1;
-    }
-    EXPECT_EQ(c.screen.rowText(int(rows.size()) + 1), padded("")) << test.name;
+    // and the row after it is blank.
+    rows.push_back("");
+    expectRows(c.screen, 1, rows, test.name);
     EXPECT_EQ(shown.printer, "") << test.name;
   }
 }
@@ -186,9 +182,7 @@ TEST(ZovodamentDataReport, PrintedCopyOfAMarriedHousehold) {
     EXPECT_EQ(shown.printer, fileLines(marriedCopy("SMITH", "12/22/93")))
         << "answer '" << yes << "'";
     // The screen is cleared for the copy and stays empty.
-    for (int row = 1; row <= console::Screen::kRows; ++row) {
-      EXPECT_EQ(c.screen.rowText(row), padded("")) << "row " << row;
-    }
+    expectScreen(c.screen, {}, "answer '" + yes + "'");
   }
 }
 

@@ -11,13 +11,11 @@
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/payout_report_lines.hpp"
+#include "tests/support/screen_checks.hpp"
 
 namespace {
 
 using namespace test_support;
-using test_support::ConsoleAfterMenu;
-using test_support::fileLines;
-using test_support::padded;
 using zovoda::PayoutColumn;
 using zovoda::PayoutReport;
 using zovoda::PayoutRun;
@@ -159,10 +157,21 @@ TEST(PayoutRow, LastDigitsFallUnderTheHeadings) {
   }
 }
 
-TEST(PayoutRow, HeadingsEndWhereTheFiguresEndButIra) {
+TEST(PayoutHeader, HeadingsEndWhereTheFiguresEndButIra) {
+  ConsoleAfterMenu c;
+  zovoda::printPayoutHeader(c.screen, basicRunState(1));
+  // A single person's heading: the column headings are its 13th line.
+  const std::string headings = c.screen.rowText(13);
+  std::vector<std::string> words;
   std::vector<int> ends;
-  for (const auto& word : wordEnds(kHeadings)) ends.push_back(word.second);
-  EXPECT_EQ(ends, (std::vector<int>{8, 17, 25, 34, 42, 49, 59, 67, 76}));
+  for (const auto& [word, end] : wordEnds(headings)) {
+    words.push_back(word);
+    ends.push_back(end);
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{"Year", "Pens'n", "S.Sec.", "Sav'gs", "Stock", "IRA",
+                                             "R.Est.", "Other", "Total"}))
+      << headings;
+  EXPECT_EQ(ends, (std::vector<int>{8, 17, 25, 34, 42, 49, 59, 67, 76})) << headings;
 }
 
 TEST(PayoutHeader, MarriedFifteenLinesSingleFourteen) {
@@ -173,10 +182,7 @@ TEST(PayoutHeader, MarriedFifteenLinesSingleFourteen) {
     PayoutReport(c.console, state, console::Destination::Screen).header();
     const std::vector<std::string> lines = basicHeading(married);
     EXPECT_EQ(lines.size(), married ? 15u : 14u);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      EXPECT_EQ(c.screen.rowText(int(i) + 1), padded(lines[i]))
-          << (married ? "married" : "single") << ", line " << i + 1;
-    }
+    expectRows(c.screen, 1, lines, married ? "married" : "single");
     EXPECT_EQ(c.screen.row(), int(lines.size()) + 1);
     EXPECT_EQ(c.screen.column(), 1);
   }
@@ -202,10 +208,10 @@ TEST(PayoutReportScreen, PausesAtSeventyAndAfterTheBalances) {
 
   // At the from-70 pause: the first row, an empty line and the prompt; other keys wait on.
   const console::Screen& at70 = c.keyboard.screens[0];
-  EXPECT_EQ(at70.rowText(16),
-            padded(alignedRow({"1993", "1500", "1537", "300", "100", "600", "300", "0", "4337"})));
-  EXPECT_EQ(at70.rowText(17), padded(""));
-  EXPECT_EQ(at70.rowText(18), padded(kPause));
+  expectRows(at70,
+             {{16, alignedRow({"1993", "1500", "1537", "300", "100", "600", "300", "0", "4337"})},
+              {17, ""},
+              {18, kPause}});
   EXPECT_EQ(c.keyboard.cursors[0], (std::pair{19, 1}));
   EXPECT_EQ(c.keyboard.cursors[3], (std::pair{19, 1}));
 
@@ -221,10 +227,8 @@ TEST(PayoutReportScreen, PausesAtSeventyAndAfterTheBalances) {
       "",
       kPause,
   };
-  for (std::size_t i = 0; i < foot.size(); ++i) {
-    EXPECT_EQ(closing.rowText(17 + int(i)), padded(foot[i])) << "row " << 17 + i;
-  }
-  EXPECT_EQ(closing.rowText(16), padded(kPause));
+  expectRows(closing, 17, foot);
+  expectRows(closing, {{16, kPause}});
   EXPECT_EQ(c.sink.bytes, "");
 }
 
@@ -259,9 +263,7 @@ TEST(PayoutReportPrinter, SameLinesNoPauseAndAFormFeed) {
           "\f",
       });
   EXPECT_EQ(c.sink.bytes, fileLines(lines));
-  for (int row = 1; row <= console::Screen::kRows; ++row) {
-    EXPECT_EQ(c.screen.rowText(row), padded("")) << "row " << row;
-  }
+  expectScreen(c.screen, {});
 }
 
 TEST(AskToPrint, YesOnlyForLowerOrUpperY) {

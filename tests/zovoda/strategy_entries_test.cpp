@@ -7,30 +7,18 @@
 
 #include "tests/support/failure_of.hpp"
 #include "tests/support/fake_console.hpp"
-#include "tests/support/padded_row.hpp"
+#include "tests/support/screen_checks.hpp"
 #include "zovoda/strategy_math.hpp"
 
 namespace zovoda {
 namespace {
 
 using test_support::ConsoleAfterMenu;
+using test_support::expectRows;
 using test_support::failureOf;
+using test_support::ScreenRow;
 
 const std::string kEscape(1, console::keys::kEscape);
-
-struct Line {
-  int row;
-  std::string text;
-};
-
-// Each row holds its text from column 1 and blanks after it.
-void expectRows(const console::Screen& screen, const std::vector<Line>& lines,
-                const std::string& name) {
-  for (const Line& line : lines) {
-    EXPECT_EQ(screen.rowText(line.row), test_support::padded(line.text))
-        << name << ", row " << line.row;
-  }
-}
 
 const std::string kTaxRateQuestion = "    Tax Rate (Formula/Other)?  (f/x) ? ";
 const std::string kAverageRateQuestion = "    Average Tax Rate expected on Taxable Income (%) ? ";
@@ -45,7 +33,7 @@ TEST(TaxDialog, FirstPageTextsAndTheRateAnswers) {
     std::string firstPage;  // its last key is the Enter that accepts it
     float taxChoice;
     float averageTaxRate;
-    std::vector<Line> rows;  // the first page just before that Enter
+    std::vector<ScreenRow> rows;  // the first page just before that Enter
   } const cases[] = {
       {"formula",
        "f\r\r",
@@ -119,7 +107,7 @@ TEST(TaxDialog, SecondPageTextsAndTheTaxableIncomeAnswers) {
     std::string secondPage;
     float pensionTaxShare;
     float bondInterestTaxFree;
-    std::vector<Line> rows;  // the second page as it ends
+    std::vector<ScreenRow> rows;  // the second page as it ends
   } const cases[] = {
       {"defaults",
        "d\ry\r\r",
