@@ -1,0 +1,38 @@
+// The launcher seeds the data folder with the samples where a name is absent and starts the
+// program there, also when a name is a link that leads nowhere (which it leaves and names).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/fault_run.hpp"
+#include "tests/support/scratch_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Launcher, DanglingLinkIsLeftAndTheProgramStarts) {
+  test_support::ScratchFolder folder;
+  const fs::path data = folder.path() / "data";
+  fs::create_directory(data);
+  fs::create_symlink(folder.path() / "elsewhere/RP", data / "RP");
+  test_support::RunSetting setting;
+  setting.environment = {{"TALLOWAY_DATA", data.string()}, {"TALLOWAY_BUILD", TALLOWAY_BUILD}};
+  setting.errorsTo = (folder.path() / "errors").string();
+  const test_support::FaultRun run = test_support::runIn(std::string(TALLOWAY_SOURCE) + "/talloway",
+                                                         folder.path(), " x ", setting);
+  EXPECT_EQ(run.status, 0) << test_support::readFile(folder.path() / "errors");
+  EXPECT_NE(run.dump.find("Zovodament Planner programs are contained"), std::string::npos)
+      << run.dump;
+  EXPECT_TRUE(fs::is_symlink(data / "RP"));
+  EXPECT_FALSE(fs::exists(data / "RP"));
+  EXPECT_EQ(test_support::readFile(data / "ONE"),
+            test_support::readFile(fs::path(TALLOWAY_SOURCE) / "samples/ONE"));
+  EXPECT_TRUE(fs::exists(data / "TWO"));
+  const std::string errors = test_support::readFile(folder.path() / "errors");
+  EXPECT_NE(errors.find((data / "RP").string() + " is a link to nothing"), std::string::npos)
+      << errors;
+}
+
+}  // namespace
