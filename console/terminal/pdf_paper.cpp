@@ -43,12 +43,20 @@ std::string utf8Of(std::string_view line) {
   return text;
 }
 
+// Where the document goes. Cairo does not always pass a failed write on to the surface's
+// status, so the failure is noted here.
+struct Output {
+  int descriptor;
+  bool failed = false;
+};
+
 cairo_status_t writeAll(void* closure, const unsigned char* data, unsigned int length) {
-  const int descriptor = *static_cast<int*>(closure);
-  while (length > 0) {
-    const ssize_t n = ::write(descriptor, data, length);
+  Output& output = *static_cast<Output*>(closure);
+  while (length > 0 && !output.failed) {
+    const ssize_t n = ::write(output.descriptor, data, length);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
+    if (n <= 0) output.failed = true;
+    if (output.failed) return CAIRO_STATUS_WRITE_ERROR;
     data += n;
     length -= unsigned(n);
   }
@@ -70,9 +78,11 @@ struct PdfPaper::Pages {
   void endLine();
   void endPage();
   void draw();
-  bool failed() const { return cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS; }
+  bool failed() const {
+    return output.failed || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS;
+  }
 
-  int descriptor;
+  Output output;
   cairo_surface_t* surface = nullptr;
   cairo_t* cairo = nullptr;
   PangoLayout* layout = nullptr;
@@ -87,10 +97,9 @@ struct PdfPaper::Pages {
   int pagesShown = 0;
 };
 
-PdfPaper::Pages::Pages(int descriptor_, Paper paper, const std::string& title)
-    : descriptor(descriptor_) {
+PdfPaper::Pages::Pages(int descriptor, Paper paper, const std::string& title) : output{descriptor} {
   const PaperSize size = paperSize(paper);
-  surface = cairo_pdf_surface_create_for_stream(writeAll, &descriptor, size.width, size.height);
+  surface = cairo_pdf_surface_create_for_stream(writeAll, &output, size.width, size.height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "TALLOWAY");
   cairo = cairo_create(surface);

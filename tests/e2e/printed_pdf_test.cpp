@@ -1,0 +1,123 @@
+// Printing to a folder: every printed report of both programs is a PDF of its own, named by
+// its kind and time, holding the report's lines as the printer stream puts them on paper; a
+// report cut short keeps what was printed, a full disk leaves no file, and the break key ends
+// a wait on a print command that takes nothing.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "tests/e2e/fault_run.hpp"
+#include "tests/e2e/harness.hpp"
+#include "tests/support/pdf_text.hpp"
+#include "tests/support/scratch_folder.hpp"
+
+namespace {
+
+using test_support::Pages;
+using test_support::ScratchFolder;
+
+const std::string kOrbek = ORBEK_PATH;
+const std::string kZovoda = ZOVODA_PATH;
+const std::string kBreak = "\x03";
+const std::string kPayoutTableKeys = " cy\rSMITH\r12/22/93\rn\r25\rb  y\r";
+
+void seed(const ScratchFolder& folder) {
+  folder.write("ONE", fault::netWorthFile("1234.5"));
+  folder.write("RP", fault::zovodamentFile());
+}
+
+struct Printed {
+  std::string stream;          // the printer bytes of the run with the file destination
+  std::set<std::string> pdfs;  // the names in prints/ of the run with the folder
+  std::vector<Pages> pages;    // the pages of each PDF, in name order
+  std::string dump;
+};
+
+Printed printBoth(const std::string& program, const std::string& keys) {
+  Printed printed;
+  ScratchFolder streamFolder;
+  seed(streamFolder);
+  printed.stream = e2e::runProgram(program, streamFolder, keys).printer;
+  ScratchFolder pdfFolder;
+  seed(pdfFolder);
+  printed.dump =
+      e2e::runProgram(program, pdfFolder, keys, {{"TALLOWAY_PRINTER", pdfFolder / "prints/"}}).dump;
+  if (pdfFolder.exists("prints")) printed.pdfs = pdfFolder.names("prints");
+  for (const std::string& name : printed.pdfs) {
+    printed.pages.push_back(test_support::pdfPages(pdfFolder / ("prints/" + name)));
+  }
+  return printed;
+}
+
+TEST(PrintedPdf, EachReportKindIsAPdfOfItsPrintedLines) {
+  struct Case {
+    const char* kind;
+    std::string program;
+    std::string keys;  // up to and including the answer that prints the report
+  } const cases[] = {
+      {"financial-position", kOrbek, " 21\r1993\rSMITH\rn\r   y\r"},
+      {"goal-plan", kOrbek,
+       " 31993\r2003\r10000\r40000\r\r" + std::string("1000\r5\rn\rn\r\r") + "n\r\r y\r"},
+      {"independence", kOrbek, " 445\r65\r2000\r5\r20000\r2000\r8\r\r\r  y\r\"Dec 22, 1993\"\r"},
+      {"zovodament-data", kZovoda, " cy\rSMITH\r12/22/93\ry\r"},
+      {"payout-table", kZovoda, kPayoutTableKeys},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.kind);
+    const Printed printed = printBoth(test.program, test.keys);
+    ASSERT_TRUE(printed.stream.ends_with("\f\r\n"));
+    ASSERT_EQ(printed.pdfs.size(), 1u);
+    EXPECT_TRUE(std::regex_match(*printed.pdfs.begin(),
+                                 std::regex(std::string(test.kind) + "-[0-9]{8}-[0-9]{6}\\.pdf")))
+        << *printed.pdfs.begin();
+    EXPECT_EQ(printed.pages.front(), test_support::streamPages(printed.stream));
+  }
+}
+
+TEST(PrintedPdf, PayoutTableOfManyYearsGoesOnOverPages) {
+  // 60 years of rows, a pause at 70 and one at the end, then the printed copy.
+  const Printed printed = printBoth(kZovoda, " cy\rSMITH\r12/22/93\rn\r60\rb  y\r");
+  ASSERT_EQ(printed.pages.size(), 1u);
+  const Pages expected = test_support::streamPages(printed.stream);
+  ASSERT_EQ(expected.size(), 2u);
+  EXPECT_EQ(expected.front().size(), 66u);
+  EXPECT_EQ(printed.pages.front(), expected);
+}
+
+TEST(PrintedPdf, BreakKeyInAPrintedPayoutTableKeepsTheLinesPrinted) {
+  const Printed whole = printBoth(kZovoda, kPayoutTableKeys);
+  const Printed cut = printBoth(kZovoda, kPayoutTableKeys + kBreak);
+  EXPECT_NE(cut.dump.find("*Break* in runPayoutStudy"), std::string::npos) << cut.dump;
+  ASSERT_EQ(cut.pages.size(), 1u);
+  ASSERT_EQ(cut.pages.front().size(), 1u);
+  const std::vector<std::string>& kept = cut.pages.front().front();
+  const std::vector<std::string>& all = whole.pages.front().front();
+  ASSERT_FALSE(kept.empty());
+  ASSERT_LT(kept.size(), all.size());
+  EXPECT_EQ(kept, std::vector<std::string>(all.begin(), all.begin() + long(kept.size())));
+}
+
+TEST(PrintedPdf, FullDiskLeavesNoFileBehind) {
+  ScratchFolder folder;
+  seed(folder);
+  fault::RunSetting setting = fault::fileSizeLimit(2000);
+  setting.environment["TALLOWAY_PRINTER"] = folder / "prints/";
+  const fault::FaultRun run = fault::runIn(kZovoda, folder.path(), kPayoutTableKeys, setting);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.dump.find("Device fault in runPayoutStudy"), std::string::npos) << run.dump;
+  EXPECT_TRUE(folder.names("prints").empty());
+}
+
+// The run would end by the test's alarm if the break key did not end the wait.
+TEST(PrintedPdf, BreakKeyEndsAWaitOnAPrintCommandThatTakesNothing) {
+  ScratchFolder folder;
+  seed(folder);
+  const fault::FaultRun run =
+      fault::runIn(kOrbek, folder.path(), " 21\r1993\rSMITH\rn\r   y\r" + kBreak,
+                   fault::printerAt("|sleep 100"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.dump.find("*Break* in printFinancialPosition"), std::string::npos) << run.dump;
+}
+
+}  // namespace
