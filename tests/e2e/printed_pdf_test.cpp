@@ -23,8 +23,8 @@ const std::string kBreak = "\x03";
 const std::string kPayoutTableKeys = " cy\rSMITH\r12/22/93\rn\r25\rb  y\r";
 
 void seed(const ScratchFolder& folder) {
-  folder.write("ONE", fault::netWorthFile("1234.5"));
-  folder.write("RP", fault::zovodamentFile());
+  folder.write("ONE", test_support::netWorthFile("1234.5"));
+  folder.write("RP", test_support::zovodamentFile());
 }
 
 struct Printed {
@@ -38,11 +38,12 @@ Printed printBoth(const std::string& program, const std::string& keys) {
   Printed printed;
   ScratchFolder streamFolder;
   seed(streamFolder);
-  printed.stream = e2e::runProgram(program, streamFolder, keys).printer;
+  printed.stream = test_support::runProgram(program, streamFolder, keys).printer;
   ScratchFolder pdfFolder;
   seed(pdfFolder);
-  printed.dump =
-      e2e::runProgram(program, pdfFolder, keys, {{"TALLOWAY_PRINTER", pdfFolder / "prints/"}}).dump;
+  printed.dump = test_support::runProgram(program, pdfFolder, keys,
+                                          {{"TALLOWAY_PRINTER", pdfFolder / "prints/"}})
+                     .dump;
   if (pdfFolder.exists("prints")) printed.pdfs = pdfFolder.names("prints");
   for (const std::string& name : printed.pdfs) {
     printed.pages.push_back(test_support::pdfPages(pdfFolder / ("prints/" + name)));
@@ -101,9 +102,10 @@ TEST(PrintedPdf, BreakKeyInAPrintedPayoutTableKeepsTheLinesPrinted) {
 TEST(PrintedPdf, FullDiskLeavesNoFileBehind) {
   ScratchFolder folder;
   seed(folder);
-  fault::RunSetting setting = fault::fileSizeLimit(2000);
+  test_support::RunSetting setting = test_support::fileSizeLimit(2000);
   setting.environment["TALLOWAY_PRINTER"] = folder / "prints/";
-  const fault::FaultRun run = fault::runIn(kZovoda, folder.path(), kPayoutTableKeys, setting);
+  const test_support::FaultRun run =
+      test_support::runIn(kZovoda, folder.path(), kPayoutTableKeys, setting);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.dump.find("Device fault in runPayoutStudy"), std::string::npos) << run.dump;
   EXPECT_TRUE(folder.names("prints").empty());
@@ -113,9 +115,9 @@ TEST(PrintedPdf, FullDiskLeavesNoFileBehind) {
 TEST(PrintedPdf, BreakKeyEndsAWaitOnAPrintCommandThatTakesNothing) {
   ScratchFolder folder;
   seed(folder);
-  const fault::FaultRun run =
-      fault::runIn(kOrbek, folder.path(), " 21\r1993\rSMITH\rn\r   y\r" + kBreak,
-                   fault::printerAt("|sleep 100"));
+  const test_support::FaultRun run =
+      test_support::runIn(kOrbek, folder.path(), " 21\r1993\rSMITH\rn\r   y\r" + kBreak,
+                          test_support::printerAt("|sleep 100"));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.dump.find("*Break* in printFinancialPosition"), std::string::npos) << run.dump;
 }
