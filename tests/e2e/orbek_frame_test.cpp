@@ -22,12 +22,9 @@ TEST(OrbekFrame, TitleScreenTextsStandOnBlueOverBlack) {
   EXPECT_NE(run.at(10, 28, 10), std::string(10, ' '));
   EXPECT_NE(run.at(12, 28, 10), std::string(10, ' '));
   EXPECT_NE(run.at(13, 21, 10), std::string(10, ' '));
-  EXPECT_EQ(run.colorAt(7, 25), "71");
-  EXPECT_EQ(run.colorAt(7, 32), "71");
+  expectColors(run, {{7, 25, "71"}, {7, 32, "71"}});
   // The line end after a title text keeps the colour the clear gave the rest of the row.
-  EXPECT_EQ(run.colorAt(7, 33), "70");
-  EXPECT_EQ(run.colorAt(1, 1), "70");
-  EXPECT_EQ(run.colorAt(18, 24), "07");
+  expectColors(run, {{7, 33, "70"}, {1, 1, "70"}, {18, 24, "07"}});
 }
 
 TEST(OrbekFrame, MenuIgnoresKeysOutsideItsTable) {
@@ -44,9 +41,7 @@ TEST(OrbekFrame, MenuIgnoresKeysOutsideItsTable) {
                                        std::string(80 - 22 - std::string(menu[i]).size(), ' '));
   }
   test_support::expectTexts(run, {{23, 27, "MAKE SELECTION"}});
-  EXPECT_EQ(run.colorAt(23, 27), "07");
-  EXPECT_EQ(run.colorAt(23, 41), "71");
-  EXPECT_EQ(run.colorAt(1, 1), "71");
+  expectColors(run, {{23, 27, "07"}, {23, 41, "71"}, {1, 1, "71"}});
 }
 
 TEST(OrbekFrame, ProgramDescriptionThenMenuAgain) {
@@ -58,7 +53,7 @@ TEST(OrbekFrame, ProgramDescriptionThenMenuAgain) {
             {5, 1, " pre- and post-zovodament planning.  It is 100% menu driven so that"},
             {21, 1, " has sample files to use until you become familiar with the program."},
             {22, 24, "PRESS SPACE BAR TO CONTINUE"}});
-  EXPECT_EQ(run.colorAt(22, 24), "07");
+  expectColors(run, {{22, 24, "07"}});
   run = runProgram(kOrbek, folder, " D" + extended(72) + "x ");
   test_support::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
 }
@@ -71,7 +66,7 @@ TEST(OrbekFrame, ProgramInformationHasTwoPagesAndWaitsForTheSpaceBar) {
             {5, 1, "  The programs on this diskette are independent and can be run"},
             {12, 1, "  ZOVODA.  To access these, exit to DOS and type ZOVODA."},
             {16, 1, "        PRESS SPACE BAR TO CONTINUE"}});
-  EXPECT_EQ(run.colorAt(16, 9), "71");
+  expectColors(run, {{16, 9, "71"}});
 
   run = runProgram(kOrbek, folder, " P ");
   test_support::expectTexts(run, {{2, 8, "PROGRAM INFORMATION (Continued)"},
@@ -90,7 +85,7 @@ TEST(OrbekFrame, FiveAndXEndWithTheClosingNotice) {
     test_support::expectTexts(
         run, {{6, 10, "Zovodament Planner programs are contained in the program 'zovoda'"},
               {12, 24, "PRESS SPACE BAR TO CONTINUE"}});
-    EXPECT_EQ(run.colorAt(1, 1), "71");
+    expectColors(run, {{1, 1, "71"}});
     EXPECT_EQ(run.dump.size(), 25u * 81u);
   }
 }

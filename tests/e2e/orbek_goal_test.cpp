@@ -71,7 +71,7 @@ TEST(OrbekGoal, FirstPageAsksAgainBelowTheOldAnswers) {
   test_support::Run run = runProgram(kOrbek, folder, kToGoal + kFirstPage);
   EXPECT_EQ(run.status, 2);
   expectScreen(run, firstPageRows(""));
-  EXPECT_EQ(run.colorAt(8, 7), "71");
+  expectColors(run, {{8, 7, "71"}});
 
   // The two empty lines before the funds scroll the page up by two rows.
   run = runProgram(kOrbek, folder, kToGoal + kFirstPage + "n\r1994\r2004\r");
@@ -233,12 +233,9 @@ TEST(OrbekGoal, ResultScreenOfAMissedGoal) {
                      {14, "        find an investment paying  9.5  percent."},
                      {22, "                       PRESS SPACE BAR TO CONTINUE"}});
   // Green on black text over the blue the screen was cleared in.
-  EXPECT_EQ(run.colorAt(1, 1), "71");
-  EXPECT_EQ(run.colorAt(2, 5), "71");
-  EXPECT_EQ(run.colorAt(2, 6), "20");
-  EXPECT_EQ(run.colorAt(14, 9), "20");
-  EXPECT_EQ(run.colorAt(22, 24), "07");
-  EXPECT_EQ(run.colorAt(22, 50), "07");
+  expectColors(
+      run,
+      {{1, 1, "71"}, {2, 5, "71"}, {2, 6, "20"}, {14, 9, "20"}, {22, 24, "07"}, {22, 50, "07"}});
 }
 
 TEST(OrbekGoal, ResultScreenOfAReachedGoal) {
@@ -295,9 +292,7 @@ TEST(OrbekGoal, SummaryAsksForThePrinterUntilAnswered) {
   test_support::Run run = runProgram(kOrbek, folder, kToSummary);
   EXPECT_EQ(run.status, 2);
   expectScreen(run, summaryRows(" 0  per year", " 0  per year", "28867"));
-  EXPECT_EQ(run.colorAt(23, 24), "07");
-  EXPECT_EQ(run.colorAt(23, 42), "07");
-  EXPECT_EQ(run.colorAt(4, 7), "71");
+  expectColors(run, {{23, 24, "07"}, {23, 42, "07"}, {4, 7, "71"}});
 
   // Asked again in the same place, the old answer gone.
   run = runProgram(kOrbek, folder, kToSummary + "maybe\r");
@@ -305,7 +300,7 @@ TEST(OrbekGoal, SummaryAsksForThePrinterUntilAnswered) {
   run = runProgram(kOrbek, folder, kToSummary + "maybe\rN\r");
   EXPECT_EQ(run.status, 2);
   test_support::expectTexts(run, {{3, 23, "TALLOWAY MENU"}});
-  EXPECT_EQ(run.colorAt(1, 1), "71");
+  expectColors(run, {{1, 1, "71"}});
   EXPECT_EQ(run.printer, "");
 }
 

@@ -50,7 +50,7 @@ TEST(OrbekIndependence, QuestionsTakeEverySecondRowFromRowSix) {
                      {20, "     At age 65 funds will be invested in an annuity at 8 % interest."},
                      {21, "     Press RETURN KEY to accept 8 % value."},
                      {22, "     If you want a different rate on annuity enter value (in %):? "}});
-  EXPECT_EQ(run.colorAt(6, 6), "71");
+  expectColors(run, {{6, 6, "71"}});
 }
 
 TEST(OrbekIndependence, FirstResultPage) {
@@ -68,9 +68,7 @@ TEST(OrbekIndependence, FirstResultPage) {
                      {18, "         5 % inflation over  20 year interval: $ 2.65  per current $"},
                      {20, "      Monthly income required at age  65  in inflated dollars:  $ 5300"},
                      {22, kPauseRow}});
-  EXPECT_EQ(run.colorAt(5, 7), "71");
-  EXPECT_EQ(run.colorAt(22, 22), "07");
-  EXPECT_EQ(run.colorAt(23, 1), "71");
+  expectColors(run, {{5, 7, "71"}, {22, 22, "07"}, {23, 1, "71"}});
 }
 
 TEST(OrbekIndependence, SecondResultPageScrollsTheFirstAway) {
@@ -90,9 +88,9 @@ TEST(OrbekIndependence, SecondResultPageScrollsTheFirstAway) {
                 {19, "      Total funds needed at age  65  to meet financial goal:  $ 640377"},
                 {21, "      Additional investment funds needed now to meet goal:  $ 97845"},
                 {23, kPauseRow}});
-  EXPECT_EQ(run.colorAt(23, 22), "07");
+  expectColors(run, {{23, 22, "07"}});
   // The first pause gave the working colours back to the second page.
-  EXPECT_EQ(run.colorAt(2, 7), "71");
+  expectColors(run, {{2, 7, "71"}});
 }
 
 TEST(OrbekIndependence, PrintedCopyWithTheAlternativeRate) {

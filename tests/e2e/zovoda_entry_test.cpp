@@ -149,7 +149,7 @@ TEST(ZovodaEntry, KeyNShowsThePressEscapeScreenAndEscapeAsksTheTimeSpan) {
   test_support::expectTexts(run, {{10, 6, "PRESS SPACE BAR TO CONTINUE"},
                                   {11, 1, std::string(80, ' ')},
                                   {12, 1, "      PRESS ESC IF NO FURTHER CHANGES REQUIRED"}});
-  EXPECT_EQ(run.colorAt(10, 6), "71");
+  expectColors(run, {{10, 6, "71"}});
 
   run = runProgram(kZovoda, folder, keys + "x" + kEscape);
   EXPECT_EQ(run.status, 2);

@@ -68,10 +68,7 @@ TEST(ZovodaFrame, NoticeOfTheTwoProgramsIgnoresOtherKeysAndDEndsAtOnce) {
               {7, 1, "with the ZOVODA program."},
               {17, 28, "PRESS C TO CONTINUE"},
               {19, 28, "PRESS D TO RETURN TO DOS"}});
-    EXPECT_EQ(run.colorAt(17, 28), "07");
-    EXPECT_EQ(run.colorAt(19, 51), "07");
-    EXPECT_EQ(run.colorAt(1, 1), "71");
-    EXPECT_EQ(run.colorAt(17, 47), "71");
+    expectColors(run, {{17, 28, "07"}, {19, 51, "07"}, {1, 1, "71"}, {17, 47, "71"}});
     EXPECT_EQ(run.dump.find("Other financial programs"), std::string::npos) << key;
   }
 }
@@ -85,7 +82,7 @@ TEST(ZovodaFrame, FileQuestionIsAskedAgainOnAClearedScreen) {
     if (row == 4) continue;
     EXPECT_EQ(run.rows[row], std::string(80, ' ')) << row;
   }
-  EXPECT_EQ(run.colorAt(25, 80), "71");
+  expectColors(run, {{25, 80, "71"}});
 }
 
 TEST(ZovodaFrame, YesWithoutAFileEndsWithTheFailureReport) {
@@ -104,14 +101,8 @@ TEST(ZovodaFrame, MenuLinesStayWhileKeysOutsideTheTableArrive) {
   const test_support::Run run =
       runProgram(kZovoda, folder, kToMenu + "X9 " + kEscape + "\r" + extended(59) + "0z");
   EXPECT_EQ(run.status, 2);
-  for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(run.rows[row], padded(kMenuRows[std::size_t(row - 1)])) << row;
-  }
-  EXPECT_EQ(run.colorAt(23, 24), "07");
-  EXPECT_EQ(run.colorAt(23, 37), "07");
-  EXPECT_EQ(run.colorAt(23, 38), "71");
-  EXPECT_EQ(run.colorAt(1, 1), "71");
-  EXPECT_EQ(run.colorAt(25, 80), "71");
+  expectRows(run, 1, kMenuRows);
+  expectColors(run, {{23, 24, "07"}, {23, 37, "07"}, {23, 38, "71"}, {1, 1, "71"}, {25, 80, "71"}});
 }
 
 TEST(ZovodaFrame, QAndStarLeaveThroughTheClosingScreen) {
@@ -123,9 +114,7 @@ TEST(ZovodaFrame, QAndStarLeaveThroughTheClosingScreen) {
     EXPECT_EQ(run.dump.size(), 25u * 81u) << key;
     test_support::expectTexts(run, {{4, 12, "Other financial programs are found on 'orbek'"},
                                     {10, 24, "PRESS SPACE BAR TO EXIT TO DOS"}});
-    EXPECT_EQ(run.colorAt(10, 24), "07") << key;
-    EXPECT_EQ(run.colorAt(10, 53), "07") << key;
-    EXPECT_EQ(run.colorAt(1, 1), "71") << key;
+    expectColors(run, {{10, 24, "07"}, {10, 53, "07"}, {1, 1, "71"}}, key);
     EXPECT_EQ(folder.read("RP"), kRecord) << key;
   }
 }
@@ -144,7 +133,7 @@ TEST(ZovodaFrame, ProgramInformationPagesThenTheMenu) {
             {20, 1, "  on your specific input."},
             {23, 1, "       PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(run.rows[24], padded(""));
-  EXPECT_EQ(run.colorAt(23, 8), "71");
+  expectColors(run, {{23, 8, "71"}});
 
   run = runProgram(kZovoda, folder, kToMenu + "1 x");
   test_support::expectTexts(
@@ -152,7 +141,7 @@ TEST(ZovodaFrame, ProgramInformationPagesThenTheMenu) {
             {5, 1, "  REDUCE PAYOUT conserves assets even more.  It reinvests all"},
             {15, 1, "  IN ASSETS option."},
             {18, 1, "        PRESS SPACE BAR TO CONTINUE"}});
-  EXPECT_EQ(run.colorAt(18, 9), "71");
+  expectColors(run, {{18, 9, "71"}});
 
   run = runProgram(kZovoda, folder, kToMenu + "1  ");
   test_support::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
@@ -163,9 +152,8 @@ TEST(ZovodaFrame, KeySAsksTheTimeSpanAgain) {
   folder.write("RP", kRecord);
   test_support::Run run = runProgram(kZovoda, folder, kToMenu + "s");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.rows[3], padded("  Time Span of Study (Number of Years) ? "));
-  EXPECT_EQ(run.rows[2], padded(""));
-  EXPECT_EQ(run.colorAt(3, 3), "71");
+  expectRows(run, {{3, "  Time Span of Study (Number of Years) ? "}, {2, ""}});
+  expectColors(run, {{3, 3, "71"}});
 
   run = runProgram(kZovoda, folder, kToMenu + "S30\r");
   test_support::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}});
@@ -184,24 +172,18 @@ TEST(ZovodaFrame, EscapeInDataEntryWarnsInGreenOnBlackUntilTheMenuPrompt) {
             {6, 1, "          Use 'New Input Data' (N) "},
             {20, 24, "PRESS SPACE BAR TO CONTINUE"}});
   EXPECT_EQ(run.rows[5], padded(""));
-  EXPECT_EQ(run.colorAt(3, 10), "71");
-  EXPECT_EQ(run.colorAt(20, 24), "07");
-  EXPECT_EQ(run.colorAt(20, 50), "07");
+  expectColors(run, {{3, 10, "71"}, {20, 24, "07"}, {20, 50, "07"}});
 
   // The time-span question and the menu come up green on black ...
   run = runProgram(kZovoda, folder, kFirstPage + kEscape + " ");
   EXPECT_EQ(run.rows[3], padded("  Time Span of Study (Number of Years) ? "));
-  EXPECT_EQ(run.colorAt(1, 1), "20");
-  EXPECT_EQ(run.colorAt(3, 3), "20");
+  expectColors(run, {{1, 1, "20"}, {3, 3, "20"}});
   run = runProgram(kZovoda, folder, kFirstPage + kEscape + " 25\r");
   test_support::expectTexts(run, {{2, 20, "ZOVODAMENT PLANNER MENU"}, {23, 24, "MAKE SELECTION"}});
-  EXPECT_EQ(run.colorAt(1, 1), "20");
-  EXPECT_EQ(run.colorAt(5, 11), "20");
-  EXPECT_EQ(run.colorAt(23, 24), "07");
+  expectColors(run, {{1, 1, "20"}, {5, 11, "20"}, {23, 24, "07"}});
   // ... and the screens after the menu's prompt are blue again.
   run = runProgram(kZovoda, folder, kFirstPage + kEscape + " 25\rs");
-  EXPECT_EQ(run.colorAt(1, 1), "71");
-  EXPECT_EQ(run.colorAt(3, 3), "71");
+  expectColors(run, {{1, 1, "71"}, {3, 3, "71"}});
   EXPECT_FALSE(folder.exists("RP"));
 }
 

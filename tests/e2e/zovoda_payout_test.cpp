@@ -205,8 +205,7 @@ TEST(ZovodaPayout, InterestBeyondSinglePrecisionEndsWithOverflowInsteadOfARow) {
   folder.write("RP", fileLines(record));
   const test_support::Run run = runProgram(kZovoda, folder, toMenu("8") + "b");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.rows[14], padded(kColumnHeadings));
-  EXPECT_EQ(run.rows[15], padded(""));
+  expectRows(run, {{14, kColumnHeadings}, {15, ""}});
   test_support::expectTexts(run, {{17, 1, "Overflow in runPayoutStudy"}});
   EXPECT_EQ(run.dump.find("inf"), std::string::npos);
   EXPECT_EQ(run.dump.find("nan"), std::string::npos);

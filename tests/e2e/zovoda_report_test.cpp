@@ -88,9 +88,7 @@ TEST(ZovodaReport, RecalledFileShowsTheNameAndDateQuestions) {
   ScratchFolder folder;
   const test_support::Run run = recall(folder, kMarried, "SMITH\r12/22/93");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.rows[3], padded("  Your Name: ? SMITH"));
-  EXPECT_EQ(run.rows[4], padded(""));
-  EXPECT_EQ(run.rows[5], padded("   Current Date: ? 12/22/93"));
+  expectRows(run, {{3, "  Your Name: ? SMITH"}, {4, ""}, {5, "   Current Date: ? 12/22/93"}});
 }
 
 TEST(ZovodaReport, PageOfARecalledFileThenThePrinterQuestion) {
@@ -100,13 +98,8 @@ TEST(ZovodaReport, PageOfARecalledFileThenThePrinterQuestion) {
     EXPECT_EQ(run.status, 2) << household.name;
     std::vector<std::string> rows = household.page;
     rows.push_back(kPrinterPrompt);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_EQ(run.rows[i + 1], padded(rows[i])) << household.name << ", row " << i + 1;
-    }
-    for (std::size_t row = rows.size() + 1; row <= 25; ++row) {
-      EXPECT_EQ(run.rows[row], padded("")) << household.name << ", row " << row;
-    }
-    EXPECT_EQ(run.colorAt(2, 5), "71") << household.name;
+    expectScreen(run, rowsFrom(1, rows), household.name);
+    expectColors(run, {{2, 5, "71"}}, household.name);
     EXPECT_EQ(run.printer, "") << household.name;
   }
 }
@@ -164,9 +157,7 @@ TEST(ZovodaPayoutTable, HeadingAndRowsUpToThePauseAtSeventy) {
   EXPECT_EQ(run.status, 2);
   std::vector<std::string> rows = sixtyNineHeading();
   rows.insert(rows.end(), {sixtyNineRow("1993"), sixtyNineRow("1994"), "", test_support::kPause});
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(run.rows[i + 1], padded(rows[i])) << "row " << i + 1;
-  }
+  expectRows(run, 1, rows);
   // The space bar passed the pause at seventy: the last year and the closing balances follow
   // below, up to the closing pause at the foot.
   const test_support::Run closing = recall(folder, kSixtyNine, kBasicRun + " ");
@@ -181,9 +172,7 @@ TEST(ZovodaPayoutTable, HeadingAndRowsUpToThePauseAtSeventy) {
       test_support::kPause,
       "",
   };
-  for (std::size_t i = 0; i < foot.size(); ++i) {
-    EXPECT_EQ(closing.rows[17 + i], padded(foot[i])) << "row " << 17 + i;
-  }
+  expectRows(closing, 17, foot);
   EXPECT_EQ(closing.printer, "");
 }
 
@@ -213,9 +202,7 @@ TEST(ZovodaPayoutTable, SixteenYearsBeforeSeventyScrollTheHeadingUpToThePause) {
   }
   rows.insert(rows.end(), {"", test_support::kPause, ""});
   ASSERT_EQ(rows.size(), 24u);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(run.rows[i + 1], padded(rows[i])) << "row " << i + 1;
-  }
+  expectRows(run, 1, rows);
 }
 
 TEST(ZovodaPayoutTable, PrintedTableRepeatsTheScreenLinesAndEndsTheMenu) {

@@ -6,14 +6,12 @@
 
 #include "tests/e2e/harness.hpp"
 #include "tests/support/file_lines.hpp"
-#include "tests/support/padded_row.hpp"
 #include "tests/support/screen_checks.hpp"
 
 namespace {
 
 using test_support::expectRows;
 using test_support::fileLines;
-using test_support::padded;
 using test_support::runProgram;
 using test_support::ScratchFolder;
 

@@ -13,13 +13,15 @@
 #include "tests/support/net_worth_file.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tests/support/screen_checks.hpp"
 
 namespace {
 
 using namespace std::string_literals;
-using console::Color;
 using orbek::Step;
 using test_support::ConsoleAfterMenu;
+using test_support::expectColors;
+using test_support::expectRows;
 using test_support::fileLines;
 using test_support::InScratchFolder;
 using test_support::netWorthFileText;
@@ -192,19 +194,18 @@ TEST(EditGrowthFactors, ExactlyOneShowsAsOnePointZeroZero) {
 TEST(EditGrowthFactors, FirstPageClearsInTheColoursBeforeLaterPagesInGreenOnBlack) {
   struct Case {
     int page;
-    Color cleared;
-  } const cases[] = {{1, {7, 1}}, {2, {2, 0}}, {5, {2, 0}}};
+    std::string cleared;
+  } const cases[] = {{1, "71"}, {2, "20"}, {5, "20"}};
   const int itemsBefore[] = {0, 8, 16, 24, 32};
   for (const Case& test : cases) {
     ConsoleAfterMenu c(std::string(itemsBefore[test.page - 1], '\r'));
     orbek::OrbekState state = readState(1);
     EXPECT_THROW(orbek::editGrowthFactors(c.console, state), OutOfKeys);
-    EXPECT_EQ(c.screen.cell(2, 1).color, test.cleared) << test.page;
-    EXPECT_EQ(c.screen.cell(25, 80).color, test.cleared) << test.page;
-    EXPECT_EQ(c.screen.cell(1, 6).color, (Color{7, 0})) << test.page;
-    EXPECT_EQ(c.screen.cell(3, 6).color, (Color{7, 0})) << test.page;
-    EXPECT_EQ(c.screen.cell(4, 28).color, (Color{7, 0})) << test.page;
-    EXPECT_EQ(c.screen.color(), (Color{7, 0})) << test.page;
+    expectColors(
+        c.screen,
+        {{2, 1, test.cleared}, {25, 80, test.cleared}, {1, 6, "70"}, {3, 6, "70"}, {4, 28, "70"}},
+        "page " + std::to_string(test.page));
+    EXPECT_EQ(c.screen.color(), (console::Color{7, 0})) << test.page;
   }
 }
 
@@ -215,7 +216,7 @@ TEST(EditGrowthFactors, SaveQuestionInGreenOnBlackAskedAgainAfterTwoEmptyLines) 
   const std::string question = "      Do you want to save the new G.F.'s (y/n)? ? ";
   EXPECT_EQ(c.screen.rowText(11), kBlankRow);
   EXPECT_EQ(c.screen.rowText(12), padded(question + "maybe"));
-  EXPECT_EQ(c.screen.cell(12, 1).color, (Color{2, 0}));
+  expectColors(c.screen, {{12, 1, "20"}});
   EXPECT_EQ(c.screen.rowText(13), kBlankRow);
   EXPECT_EQ(c.screen.rowText(14), kBlankRow);
   EXPECT_EQ(c.screen.rowText(15), padded(question));
@@ -262,7 +263,7 @@ TEST(SaveGrowthFactors, WithoutACurrentFileAsksForOneAndKeepsIt) {
   state.netWorthInventory[1] = 500;
   orbek::saveGrowthFactors(c.console, state);
   EXPECT_EQ(state.currentNetWorthFile, 2);
-  EXPECT_EQ(c.screen.cell(1, 1).color, (Color{2, 0}));
+  expectColors(c.screen, {{1, 1, "20"}});
   EXPECT_EQ(c.screen.rowText(8),
             padded(std::string(7, ' ') + "SAVE AS FILE NUMBER 1 or 2 ?  (1 / 2) ? 2"));
   EXPECT_EQ(c.screen.rowText(10), padded("         (1)  Your Standard NW File"));
@@ -348,35 +349,30 @@ TEST(StartProjection, AsksYearAndNameUnderTheExplanation) {
   EXPECT_THROW(orbek::startProjection(c.console, state), OutOfKeys);
   EXPECT_EQ(state.currentYear, 1994.0f);
   EXPECT_EQ(state.reportName, "The Smiths");
-  struct Line {
-    int row;
-    std::string text;
-  } const lines[] = {
-      {1, ""},
-      {2, "    Current Net Worth and 10-Year Projections"},
-      {3, "      Based on Assigned Growth Rates"},
-      {4, ""},
-      {5, ""},
-      {6, "      Current Year (Date) ? 1994"},
-      {7, ""},
-      {8, "      Name: ? The Smiths"},
-      {9, ""},
-      {10, ""},
-      {11, "      Annual Growth Factors (G.F.) for Each Item"},
-      {12, "       in the Net Worth Inventory"},
-      {13, ""},
-      {14, ""},
-      {15, "       A  G.F. of 1.15   means a 15 % Annual Growth"},
-      {16, ""},
-      {17, "       A  G.F. of 1.00   means No Growth"},
-      {18, ""},
-      {19, "       A  G.F. of 0.95   means 5 % Depreciation per year"},
-      {20, ""},
-      {21, ""},
-      {22, "      Do you want to change the G.F.'s (y/n)? ? "},
-  };
-  for (const Line& line : lines)
-    EXPECT_EQ(c.screen.rowText(line.row), padded(line.text)) << line.row;
+  expectRows(c.screen, {
+                           {1, ""},
+                           {2, "    Current Net Worth and 10-Year Projections"},
+                           {3, "      Based on Assigned Growth Rates"},
+                           {4, ""},
+                           {5, ""},
+                           {6, "      Current Year (Date) ? 1994"},
+                           {7, ""},
+                           {8, "      Name: ? The Smiths"},
+                           {9, ""},
+                           {10, ""},
+                           {11, "      Annual Growth Factors (G.F.) for Each Item"},
+                           {12, "       in the Net Worth Inventory"},
+                           {13, ""},
+                           {14, ""},
+                           {15, "       A  G.F. of 1.15   means a 15 % Annual Growth"},
+                           {16, ""},
+                           {17, "       A  G.F. of 1.00   means No Growth"},
+                           {18, ""},
+                           {19, "       A  G.F. of 0.95   means 5 % Depreciation per year"},
+                           {20, ""},
+                           {21, ""},
+                           {22, "      Do you want to change the G.F.'s (y/n)? ? "},
+                       });
   EXPECT_EQ(c.screen.row(), 22);
 }
 

@@ -10,10 +10,12 @@
 #include "tests/support/net_worth_file.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tests/support/screen_checks.hpp"
 
 namespace {
 
 using test_support::ConsoleAfterMenu;
+using test_support::expectColors;
 using test_support::InScratchFolder;
 using test_support::netWorthFileText;
 using test_support::OutOfKeys;
@@ -44,8 +46,7 @@ TEST(EnterNetWorth, StartScreenWaitsForTheSpaceBarInReverse) {
   runUntilOutOfKeys(c, state, orbek::enterNetWorth);
   const std::string start = "PRESS SPACE BAR TO START 'NET WORTH INVENTORY'";
   EXPECT_EQ(c.textAt(10, 10, start), start);
-  EXPECT_EQ(c.screen.cell(10, 10).color, (console::Color{0, 7}));
-  EXPECT_EQ(c.screen.cell(1, 1).color, (console::Color{7, 1}));
+  expectColors(c.screen, {{10, 10, "07"}, {1, 1, "71"}});
   EXPECT_EQ(c.screen.color(), (console::Color{7, 1}));
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
 // The zovodament menu as the screen shows it, rows 1 to 25 from column 1.
-inline const std::array<std::string, 25> kMenuRows = {
+inline const std::vector<std::string> kMenuRows = {
     "",
     "                   ZOVODAMENT PLANNER MENU",
     "",

@@ -9,12 +9,15 @@
 #include "tests/support/file_lines.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tests/support/screen_checks.hpp"
 #include "tests/support/zovoda_menu.hpp"
 
 namespace {
 
-using console::Color;
+using test_support::colorCode;
 using test_support::ConsoleAfterMenu;
+using test_support::expectColors;
+using test_support::expectRows;
 using test_support::fileLines;
 using test_support::InScratchFolder;
 using test_support::kMenuRows;
@@ -23,9 +26,9 @@ using test_support::padded;
 using zovoda::Step;
 using zovoda::ZovodaState;
 
-constexpr Color kWorking{7, 1};
-constexpr Color kReverse{0, 7};
-constexpr Color kGreen{2, 0};
+const std::string kWorking = "71";
+const std::string kReverse = "07";
+const std::string kGreen = "20";
 
 const std::string kEscape(1, console::keys::kEscape);
 const std::string kF1{'\0', char(59)};
@@ -77,10 +80,8 @@ TEST(ProgramPairNotice, LinesAndReversedKeys) {
   EXPECT_EQ(c.textAt(7), "with the ZOVODA program.");
   EXPECT_EQ(c.screen.rowText(17), padded(std::string(27, ' ') + "PRESS C TO CONTINUE"));
   EXPECT_EQ(c.screen.rowText(19), padded(std::string(27, ' ') + "PRESS D TO RETURN TO DOS"));
-  EXPECT_EQ(c.screen.cell(17, 28).color, kReverse);
-  EXPECT_EQ(c.screen.cell(19, 51).color, kReverse);
-  EXPECT_EQ(c.screen.cell(3, 2).color, kWorking);
-  EXPECT_EQ(c.screen.color(), kWorking);
+  expectColors(c.screen, {{17, 28, kReverse}, {19, 51, kReverse}, {3, 2, kWorking}});
+  EXPECT_EQ(colorCode(c.screen.color()), kWorking);
 }
 
 const std::string kFilePrompt = " Do You Have Your 'Personal Zovodament File' on Disk (y/n)? ? ";
@@ -176,13 +177,9 @@ TEST(ZovodamentMenu, LinesAtTheirRowsAndTheReversedSelectionPrompt) {
   ConsoleAfterMenu c("q");
   ZovodaState state;
   zovoda::zovodamentMenu(c.console, state);
-  for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(c.screen.rowText(row), padded(kMenuRows[std::size_t(row - 1)])) << "row " << row;
-  }
-  EXPECT_EQ(c.screen.cell(23, 24).color, kReverse);
-  EXPECT_EQ(c.screen.cell(23, 37).color, kReverse);
-  EXPECT_EQ(c.screen.cell(5, 11).color, kWorking);
-  EXPECT_EQ(c.screen.color(), kWorking);
+  expectRows(c.screen, 1, kMenuRows);
+  expectColors(c.screen, {{23, 24, kReverse}, {23, 37, kReverse}, {5, 11, kWorking}});
+  EXPECT_EQ(colorCode(c.screen.color()), kWorking);
 }
 
 TEST(ProgramInformation, FirstPageScrollsItsHeadingAwaySecondPageStays) {
@@ -198,47 +195,38 @@ TEST(ProgramInformation, FirstPageScrollsItsHeadingAwaySecondPageStays) {
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(first.rowText(row).find("PROGRAM INFORMATION"), std::string::npos) << row;
   }
-  struct Line {
-    int row;
-    std::string text;
-  } const firstLines[] = {
-      {1, ""},
-      {2, ""},
-      {3, "  Run BASIC STRATEGY first.  This program conserves assets but"},
-      {14, "  balance."},
-      {15, ""},
-      {16, "  BASIC STRATEGY -- INCOME AFTER TAXES is the same program as"},
-      {20, "  on your specific input."},
-      {21, ""},
-      {22, ""},
-      {23, "       PRESS SPACE BAR TO CONTINUE"},
-      {24, ""},
-  };
-  for (const Line& line : firstLines) {
-    EXPECT_EQ(first.rowText(line.row), padded(line.text)) << "row " << line.row;
-  }
-  EXPECT_EQ(first.cell(23, 8).color, kWorking);
+  expectRows(first, {
+                        {1, ""},
+                        {2, ""},
+                        {3, "  Run BASIC STRATEGY first.  This program conserves assets but"},
+                        {14, "  balance."},
+                        {15, ""},
+                        {16, "  BASIC STRATEGY -- INCOME AFTER TAXES is the same program as"},
+                        {20, "  on your specific input."},
+                        {21, ""},
+                        {22, ""},
+                        {23, "       PRESS SPACE BAR TO CONTINUE"},
+                        {24, ""},
+                    });
+  expectColors(first, {{23, 8, kWorking}});
   EXPECT_EQ(c.keyboard.cursors[0], (std::pair<int, int>{24, 1}));
   EXPECT_EQ(first.scrollCount(), 2u);
 
   const console::Screen& second = c.keyboard.screens[3];
-  const Line secondLines[] = {
-      {2, "         PROGRAM INFORMATION (continued)"},
-      {5, "  REDUCE PAYOUT conserves assets even more.  It reinvests all"},
-      {9, "  scenarios."},
-      {10, ""},
-      {11, "  CHANGE IN ASSETS allows you to have a major restructuring of"},
-      {12, "  your assets at some time during the payout period.  Before "},
-      {15, "  IN ASSETS option."},
-      {16, ""},
-      {17, ""},
-      {18, "        PRESS SPACE BAR TO CONTINUE"},
-      {19, ""},
-  };
-  for (const Line& line : secondLines) {
-    EXPECT_EQ(second.rowText(line.row), padded(line.text)) << "row " << line.row;
-  }
-  EXPECT_EQ(second.cell(18, 9).color, kWorking);
+  expectRows(second, {
+                         {2, "         PROGRAM INFORMATION (continued)"},
+                         {5, "  REDUCE PAYOUT conserves assets even more.  It reinvests all"},
+                         {9, "  scenarios."},
+                         {10, ""},
+                         {11, "  CHANGE IN ASSETS allows you to have a major restructuring of"},
+                         {12, "  your assets at some time during the payout period.  Before "},
+                         {15, "  IN ASSETS option."},
+                         {16, ""},
+                         {17, ""},
+                         {18, "        PRESS SPACE BAR TO CONTINUE"},
+                         {19, ""},
+                     });
+  expectColors(second, {{18, 9, kWorking}});
   EXPECT_EQ(c.keyboard.cursors[3], (std::pair<int, int>{19, 1}));
   EXPECT_EQ(second.scrollCount(), first.scrollCount());
 }
@@ -257,22 +245,18 @@ TEST(IncompleteFileWarning, LeavesGreenOnBlackForTheTimeSpanAndTheMenuUntilItsPr
   EXPECT_EQ(warning.rowText(5), padded(""));
   EXPECT_EQ(warning.rowText(6), padded("          Use 'New Input Data' (N) "));
   EXPECT_EQ(warning.rowText(20), padded("                       PRESS SPACE BAR TO CONTINUE"));
-  EXPECT_EQ(warning.cell(20, 24).color, kReverse);
-  EXPECT_EQ(warning.cell(3, 10).color, kWorking);
-  EXPECT_EQ(warning.color(), kGreen);
+  expectColors(warning, {{20, 24, kReverse}, {3, 10, kWorking}});
+  EXPECT_EQ(colorCode(warning.color()), kGreen);
   EXPECT_EQ(c.keyboard.keysLeft(), 4u);
 
   EXPECT_EQ(zovoda::askTimeSpan(c.console, state), Step::ZovodamentMenu);
-  EXPECT_EQ(c.screen.cell(1, 1).color, kGreen);
-  EXPECT_EQ(c.screen.cell(3, 3).color, kGreen);
+  expectColors(c.screen, {{1, 1, kGreen}, {3, 3, kGreen}});
   EXPECT_EQ(state.timeSpan, 12.0f);
   EXPECT_EQ(state.record.iraBalance, 5000.0f);
 
   zovoda::zovodamentMenu(c.console, state);
-  EXPECT_EQ(c.screen.cell(1, 1).color, kGreen);
-  EXPECT_EQ(c.screen.cell(5, 11).color, kGreen);
-  EXPECT_EQ(c.screen.cell(23, 24).color, kReverse);
-  EXPECT_EQ(c.screen.color(), kWorking);
+  expectColors(c.screen, {{1, 1, kGreen}, {5, 11, kGreen}, {23, 24, kReverse}});
+  EXPECT_EQ(colorCode(c.screen.color()), kWorking);
 }
 
 TEST(AskTimeSpan, TakesTheNumberAndRunsAPendingChangeInAssets) {
@@ -306,8 +290,8 @@ TEST(LeaveZovoda, ClosingScreenWaitsForTheSpaceBar) {
   EXPECT_EQ(c.screen.rowText(4),
             padded("           Other financial programs are found on 'orbek'"));
   EXPECT_EQ(c.screen.rowText(10), padded("                       PRESS SPACE BAR TO EXIT TO DOS"));
-  EXPECT_EQ(c.screen.cell(10, 24).color, kReverse);
-  EXPECT_EQ(c.screen.color(), kWorking);
+  expectColors(c.screen, {{10, 24, kReverse}});
+  EXPECT_EQ(colorCode(c.screen.color()), kWorking);
 
   ConsoleAfterMenu waiting("q\rx");
   EXPECT_THROW(zovoda::leaveZovoda(waiting.console, state), OutOfKeys);
