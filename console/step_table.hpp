@@ -23,6 +23,17 @@ const Routine<Step, State>* routineOf(std::span<const Routine<Step, State>> tabl
   return found == table.end() ? nullptr : &*found;
 }
 
+// The first entry of a menu table whose `keys` hold the key pressed; none for an extended key
+// (a key text of more than one character) or a key that no entry holds.
+template <class Entry>
+const Entry* menuEntryOf(std::span<const Entry> table, std::string_view key) {
+  if (key.size() != 1) return nullptr;
+  const auto found = std::find_if(table.begin(), table.end(), [key](const Entry& entry) {
+    return entry.keys.find(key[0]) != std::string_view::npos;
+  });
+  return found == table.end() ? nullptr : &*found;
+}
+
 // Runs routine after routine from `first` until `done` (or a step with no routine). Routines
 // never call each other, so a long session never grows the stack.
 template <class Step, class State>

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "console/line_entry.hpp"
+#include "console/step_table.hpp"
 
 namespace orbek {
 
@@ -36,11 +37,8 @@ constexpr std::array<MenuLine, 8> kMenu{{
 }  // namespace
 
 std::optional<Step> menuChoice(std::string_view key) {
-  if (key.size() != 1) return std::nullopt;
-  for (const MenuLine& line : kMenu) {
-    if (line.keys.find(key[0]) != std::string_view::npos) return line.step;
-  }
-  return std::nullopt;
+  const MenuLine* line = console::menuEntryOf<MenuLine>(kMenu, key);
+  return line ? line->step : std::nullopt;
 }
 
 Step showTitleScreen(Console& console) {

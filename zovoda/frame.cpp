@@ -3,6 +3,7 @@
 #include <array>
 
 #include "console/line_entry.hpp"
+#include "console/step_table.hpp"
 #include "zovoda/record_file.hpp"
 
 namespace zovoda {
@@ -50,11 +51,9 @@ constexpr std::array<MenuKeys, 12> kMenuKeys{{
 }  // namespace
 
 std::optional<MenuChoice> zovodamentMenuChoice(std::string_view key) {
-  if (key.size() != 1) return std::nullopt;
-  for (const MenuKeys& entry : kMenuKeys) {
-    if (entry.keys.find(key[0]) != std::string_view::npos) return entry.choice;
-  }
-  return std::nullopt;
+  const MenuKeys* entry = console::menuEntryOf<MenuKeys>(kMenuKeys, key);
+  if (!entry) return std::nullopt;
+  return entry->choice;
 }
 
 Step showZovodaTitle(Console& console, ZovodaState& state) {
