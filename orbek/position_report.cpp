@@ -3,6 +3,7 @@
 #include <array>
 
 #include "console/line_entry.hpp"
+#include "orbek/position_labels.hpp"
 
 namespace orbek {
 
@@ -13,51 +14,6 @@ using console::Destination;
 using console::OutputDevice;
 
 constexpr console::Color kReport{2, 0};
-
-// Indexed by item number; 25 and 38, where the inventory keeps its stored totals, hold the
-// labels of the total lines.
-constexpr std::array<std::string_view, 39> kLabels{
-    "",
-    "Savings Accounts          ",
-    "Money Market Funds        ",
-    "Certificates of Deposit   ",
-    "Savings Bonds             ",
-    "Checking Accounts         ",
-    "Insurance Cash Value      ",
-    "Gold and Silver           ",
-    "Bonds and Preferred Stocks",
-    "Common Stocks             ",
-    "Mutual Funds              ",
-    "Options                   ",
-    "Limited Partnerships      ",
-    "IRAs and Keoghs           ",
-    "Vested Pension Benefits   ",
-    "Annuities                 ",
-    "Personal Residence(s)     ",
-    "Investment Real Estate    ",
-    "Household Effects         ",
-    "Automobiles               ",
-    "Boats                     ",
-    "Jewelry and Furs          ",
-    "Collectibles              ",
-    "Hobby Equipment           ",
-    "Other Assets              ",
-    "        Total Assets      ",
-    "Mortgages                 ",
-    "Bank Loans                ",
-    "Insurance Loans           ",
-    "Stock Margin Loans        ",
-    "Credit Card Accounts      ",
-    "Charge Accounts           ",
-    "Income Tax Liabilities    ",
-    "Property Taxes (Annual)   ",
-    "Liability Judgement       ",
-    "Child Support (Annual)    ",
-    "Alimony                   ",
-    "Other Liabilities         ",
-    "        Total Liabilities ",
-};
-constexpr std::string_view kNetWorthLabel = "        Net Worth         ";
 
 // The amounts after the factor (or after the label of a total line). `leadBlanks` is what the
 // line needs beyond the current amount's pad to bring it to its column.
@@ -125,7 +81,7 @@ void ReportPass::printHeading() {
 void ReportPass::printItems(int first, int last) {
   for (int item = first; item <= last; ++item) {
     const ProjectionRow row = projectItem(stored(item), stored(item + kGrowthFactorOffset));
-    printPositionLine(device_, destination_, kLabels[item], row, totals_);
+    printPositionLine(device_, destination_, kPositionLabels[item], row, totals_);
   }
 }
 
@@ -148,7 +104,8 @@ void ReportPass::run() {
   printItems(19, 24);
   if (!onScreen()) {
     device_.endLine();
-    printPositionLine(device_, kLabels[kTotalAssets], totalLine(stored(kTotalAssets), totals_));
+    printPositionLine(device_, kPositionLabels[kTotalAssets],
+                      totalLine(stored(kTotalAssets), totals_));
   }
   const ColumnTotals assets = totals_;
   totals_ = {};
@@ -160,7 +117,7 @@ void ReportPass::run() {
   printItems(29, 37);
   if (!onScreen()) {
     device_.endLine();
-    printPositionLine(device_, kLabels[kTotalLiabilities],
+    printPositionLine(device_, kPositionLabels[kTotalLiabilities],
                       totalLine(stored(kTotalLiabilities), totals_));
   }
   device_.endLine();

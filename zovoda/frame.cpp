@@ -18,9 +18,6 @@ constexpr console::Color kReverse{0, 7};
 constexpr console::Color kWarning{2, 0};
 constexpr const char* kSpaceBar = "PRESS SPACE BAR TO CONTINUE";
 
-constexpr float kStartNormalizationYear = 1993;
-constexpr float kStartMaxBenefit = 1025;
-
 void printReversedAt(Console& console, int row, int column, std::string_view text) {
   console.screen.setColor(kReverse.foreground, kReverse.background);
   console.screen.printLineAt(row, column, text);

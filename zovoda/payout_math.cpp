@@ -176,6 +176,7 @@ void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, Pa
   } else {
     iraInterestTransfer(run);
   }
+  sink.yearEnd(run);
 }
 
 PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink) {
@@ -193,6 +194,7 @@ PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink) {
   if (run.A < kIraAge) {
     run.Y70 = console::storedSingle(double(kIraAge) - run.A);
     iraInterestTransfer(run);
+    sink.yearEnd(run);
     if (state.timeSpan < 2) {
       sink.closingBalances(run);
       return run;
@@ -209,6 +211,7 @@ PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink) {
     const bool partial = iraYearsLeft(run.A, run.L) >= 1;
     iraWithdrawal(run);
     if (partial) iraInterestTransfer(run);
+    sink.yearEnd(run);
   }
 
   sink.from70();

@@ -13,6 +13,8 @@ class PayoutSink {
   virtual void row(const PayoutRun& run) = 0;
   // The constant payout cannot be sustained this year; comes just before the year's row.
   virtual void insufficientAssets() = 0;
+  // A year's end-of-year IRA step is done: its balances are those the next year starts from.
+  virtual void yearEnd(const PayoutRun& run) { (void)run; }
   // The from-70 phase begins.
   virtual void from70() = 0;
   // End of a run: the closing balances floor(S), floor(K), floor(I).

@@ -6,49 +6,16 @@
 
 namespace zovoda {
 
-namespace {
-
-// The fields in slot order, from slot 1.
-constexpr std::array<float ZovodamentRecord::*, 25> kFieldOfSlot{
-    &ZovodamentRecord::dataState,
-    &ZovodamentRecord::zovodamentYear,
-    &ZovodamentRecord::zovodamentAge,
-    &ZovodamentRecord::spouseAge,
-    &ZovodamentRecord::maritalStatus,
-    &ZovodamentRecord::ssStartCode,
-    &ZovodamentRecord::spouseSsStartCode,
-    &ZovodamentRecord::ssMonthly,
-    &ZovodamentRecord::spouseSsMonthly,
-    &ZovodamentRecord::pensionMonthly,
-    &ZovodamentRecord::realEstateMonthly,
-    &ZovodamentRecord::otherMonthly,
-    &ZovodamentRecord::iraBalance,
-    &ZovodamentRecord::savingsBalance,
-    &ZovodamentRecord::stocksBalance,
-    &ZovodamentRecord::inflationPercent,
-    &ZovodamentRecord::iraRate,
-    &ZovodamentRecord::savingsRate,
-    &ZovodamentRecord::dividendRate,
-    &ZovodamentRecord::pensionCola,
-    &ZovodamentRecord::realEstateGrowth,
-    &ZovodamentRecord::pensionColaPercent,
-    &ZovodamentRecord::realEstateGrowthPercent,
-    &ZovodamentRecord::ssEnteredMonthly,
-    &ZovodamentRecord::spouseSsEnteredMonthly,
-};
-
-}  // namespace
-
 void recordToSlots(const ZovodamentRecord& record, ZovodamentSlots& slots) {
-  for (std::size_t field = 0; field < kFieldOfSlot.size(); ++field) {
-    slots[field + 1] = record.*kFieldOfSlot[field];
+  for (std::size_t field = 0; field < kRecordFields.size(); ++field) {
+    slots[field + 1] = record.*kRecordFields[field].member;
   }
 }
 
 ZovodamentRecord recordFromSlots(const ZovodamentSlots& slots) {
   ZovodamentRecord record;
-  for (std::size_t field = 0; field < kFieldOfSlot.size(); ++field) {
-    record.*kFieldOfSlot[field] = slots[field + 1];
+  for (std::size_t field = 0; field < kRecordFields.size(); ++field) {
+    record.*kRecordFields[field].member = slots[field + 1];
   }
   return record;
 }

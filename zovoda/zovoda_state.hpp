@@ -72,6 +72,10 @@ inline bool isMarried(const ZovodamentRecord& record) {
   return record.maritalStatus != kSingle;
 }
 
+// What zovoda starts with: the maximum single-person age-65 benefit and the year it is of.
+inline constexpr float kStartNormalizationYear = 1993;
+inline constexpr float kStartMaxBenefit = 1025;
+
 inline constexpr int kZovodamentSlots = 31;
 using ZovodamentSlots = std::array<float, kZovodamentSlots>;
 

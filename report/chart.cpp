@@ -1,0 +1,376 @@
+#include "report/chart.hpp"
+
+#include <plplot.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "report/whole_file.hpp"
+
+namespace report {
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// Colour map 0: index 0 the background, 1 the axes and texts, 2 the grid, then the series.
+constexpr Rgb kBackground{255, 255, 255};
+constexpr Rgb kInk{40, 40, 40};
+constexpr Rgb kGrid{215, 215, 215};
+constexpr Rgb kPalette[] = {
+    {31, 119, 180}, {255, 127, 14},  {44, 160, 44},   {214, 39, 40},  {148, 103, 189},
+    {140, 86, 75},  {227, 119, 194}, {127, 127, 127}, {188, 189, 34}, {23, 190, 207},
+};
+constexpr int kInkColor = 1;
+constexpr int kGridColor = 2;
+constexpr int kFirstSeriesColor = 3;
+constexpr int kPaletteSize = int(std::size(kPalette));
+
+int seriesColor(std::size_t index) {
+  return kFirstSeriesColor + int(index % kPaletteSize);
+}
+
+// "$1,250", "-$300", "$1.5M": amounts on an axis.
+std::string dollars(double value) {
+  const double magnitude = std::fabs(value);
+  std::string sign = value < 0 ? "-" : "";
+  char text[64];
+  if (magnitude >= 1e9) {
+    std::snprintf(text, sizeof text, "%.4gB", magnitude / 1e9);
+  } else if (magnitude >= 1e6) {
+    std::snprintf(text, sizeof text, "%.4gM", magnitude / 1e6);
+  } else {
+    std::snprintf(text, sizeof text, "%.0f", std::floor(magnitude + 0.5));
+    std::string digits = text;
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
+    return sign + "$" + digits;
+  }
+  return sign + "$" + text;
+}
+
+// "$214k", "$5,000", "$1.2M": a figure written on a bar.
+std::string roundDollars(double value) {
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e4 || magnitude >= 1e6) return dollars(value);
+  char text[32];
+  std::snprintf(text, sizeof text, "%s$%ldk", value < 0 ? "-" : "", std::lround(magnitude / 1e3));
+  return text;
+}
+
+void dollarLabel(PLINT axis, PLFLT value, char* label, PLINT length, PLPointer) {
+  const std::string text = axis == PL_Y_AXIS ? dollars(value) : std::to_string(std::lround(value));
+  std::snprintf(label, std::size_t(length), "%s", text.c_str());
+}
+
+const char* deviceOf(ChartFormat format) {
+  switch (format) {
+    case ChartFormat::Svg:
+      return "svgcairo";
+    case ChartFormat::Pdf:
+      return "pdfcairo";
+    case ChartFormat::Png:
+      break;
+  }
+  return "pngcairo";
+}
+
+struct Range {
+  double low = 0;
+  double high = 1;
+
+  void include(double value) {
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+  // Room above the highest figure (and below a negative one) so that nothing touches the frame.
+  Range padded() const {
+    const double room = (high - low) * 0.06;
+    return {low < 0 ? low - room : low, high + room};
+  }
+};
+
+// One PLplot session on one output file; PLplot keeps its own state between plinit and plend.
+class Plot {
+ public:
+  Plot(const std::filesystem::path& output, const ChartFile& file) {
+    plsdev(deviceOf(file.format));
+    plsfnam(output.c_str());
+    plspage(0, 0, file.size.width, file.size.height, 0, 0);
+    plscmap0n(kFirstSeriesColor + kPaletteSize);
+    plscol0(0, kBackground.r, kBackground.g, kBackground.b);
+    plscol0(kInkColor, kInk.r, kInk.g, kInk.b);
+    plscol0(kGridColor, kGrid.r, kGrid.g, kGrid.b);
+    for (int i = 0; i < kPaletteSize; ++i) {
+      plscol0(kFirstSeriesColor + i, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+    }
+    plinit();
+    pladv(0);
+    // Text height in proportion to the page, so that small and large charts read alike.
+    plschr(0, std::clamp(file.size.height / 800.0, 0.5, 4.0));
+    plslabelfunc(dollarLabel, nullptr);
+    plcol0(kInkColor);
+  }
+  Plot(const Plot&) = delete;
+  Plot& operator=(const Plot&) = delete;
+  ~Plot() { plend(); }
+
+  // The plotting area, leaving room at the right for a legend (and a second axis).
+  void area(double right) {
+    right_ = right;
+    plvpor(kLeft, right, kBottom, kTop);
+  }
+
+  // Frame, grid and ticks: the years below, dollars at the left.
+  void axes(double x0, double x1, const Range& y, const char* xLabel, const char* yLabel) {
+    plwind(x0, x1, y.low, y.high);
+    plcol0(kGridColor);
+    plwidth(0.5);
+    plbox("g", 0, 0, "g", 0, 0);
+    plcol0(kInkColor);
+    plwidth(1);
+    plbox("bcnst", 0, 0, "bnstvo", 0, 0);
+    if (y.low < 0) pljoin(x0, 0, x1, 0);
+    plmtex("b", 2.8, 0.5, 0.5, xLabel);
+    yLabelFor(y, yLabel);
+  }
+
+  // The label of the dollar axis at the left, clear of its widest tick label.
+  void yLabelFor(const Range& y, const char* label) {
+    const std::size_t widest =
+        std::max(dollars(y.low).size(), dollars(std::max(std::fabs(y.low), y.high)).size());
+    plmtex("l", 1.2 + 0.8 * double(widest), 0.5, 0.5, label);
+  }
+
+  // Two lines centred over the whole page: what the chart shows, and for whom.
+  void title(const std::string& what, const std::string& whom) {
+    plvpor(0.02, 0.98, kBottom, kTop);
+    plcol0(kInkColor);
+    const double scale = currentScale();
+    plschr(0, scale * 1.3);
+    plmtex("t", 2.6, 0.5, 0.5, what.c_str());
+    plschr(0, scale);
+    plmtex("t", 1.5, 0.5, 0.5, whom.c_str());
+    plvpor(kLeft, right_, kBottom, kTop);
+  }
+
+  void line(const std::vector<double>& x, const std::vector<double>& y, int color, double width,
+            int style = kSolid) {
+    plcol0(color);
+    plwidth(width);
+    pllsty(style);
+    plline(PLINT(x.size()), x.data(), y.data());
+    // A single year has no line to draw: its point is marked.
+    if (x.size() == 1) plstring(1, x.data(), y.data(), "#(728)");
+    pllsty(kSolid);
+    plwidth(1);
+  }
+
+  void box(double x0, double x1, double y0, double y1, int color) {
+    const PLFLT x[] = {x0, x1, x1, x0};
+    const PLFLT y[] = {y0, y0, y1, y1};
+    plcol0(color);
+    plfill(4, x, y);
+  }
+
+  static constexpr int kSolid = 1;
+  static constexpr int kDashed = 3;
+
+  struct LegendEntry {
+    std::string label;
+    int color;
+    bool line;
+    int style = kSolid;
+  };
+  // At the right of the plotting area, outside it.
+  void legend(const std::vector<LegendEntry>& entries, double offset) {
+    const std::size_t n = entries.size();
+    std::vector<PLINT> options(n), colors(n), lineStyles(n), symbolColors(n), symbolNumbers(n, 0),
+        boxColors(n), boxPatterns(n, 0), textColors(n, kInkColor);
+    std::vector<PLFLT> boxScales(n, 0.8), boxWidths(n, 1), lineWidths(n, 2.5), symbolScales(n, 1);
+    std::vector<const char*> texts(n), symbols(n, "");
+    for (std::size_t i = 0; i < n; ++i) {
+      options[i] = entries[i].line ? PL_LEGEND_LINE : PL_LEGEND_COLOR_BOX;
+      colors[i] = boxColors[i] = symbolColors[i] = entries[i].color;
+      lineStyles[i] = entries[i].style;
+      texts[i] = entries[i].label.c_str();
+    }
+    PLFLT width = 0, height = 0;
+    pllegend(&width, &height, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
+             PL_POSITION_RIGHT | PL_POSITION_OUTSIDE, offset, 0, 0.05, 0, kInkColor, 1, 0, 0,
+             PLINT(n), options.data(), 0.8, 0.8, 2.0, 0, textColors.data(), texts.data(),
+             boxColors.data(), boxPatterns.data(), boxScales.data(), boxWidths.data(),
+             colors.data(), lineStyles.data(), lineWidths.data(), symbolColors.data(),
+             symbolScales.data(), symbolNumbers.data(), symbols.data());
+  }
+
+ private:
+  static constexpr double kLeft = 0.15;
+  static constexpr double kBottom = 0.12;
+  static constexpr double kTop = 0.85;
+
+  double right_ = 0.75;
+
+  static double currentScale() {
+    PLFLT defaultHeight = 0, height = 0;
+    plgchr(&defaultHeight, &height);
+    return height / defaultHeight;
+  }
+};
+
+// Draws into a temporary that replaces the file only once the chart is complete.
+template <typename Draw>
+void drawWhole(const ChartFile& file, Draw draw) {
+  writeWhole(file.path, [&](const std::filesystem::path& temporary) {
+    Plot plot(temporary, file);
+    draw(plot);
+  });
+}
+
+double firstOf(const std::vector<double>& x) {
+  return x.empty() ? 0 : x.front();
+}
+double lastOf(const std::vector<double>& x) {
+  return x.empty() ? 1 : x.back();
+}
+
+}  // namespace
+
+std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (extension == ".png") return ChartFormat::Png;
+  if (extension == ".svg") return ChartFormat::Svg;
+  if (extension == ".pdf") return ChartFormat::Pdf;
+  return std::nullopt;
+}
+
+void drawPayoutChart(const ChartFile& file, const std::string& title, const std::string& subtitle,
+                     const std::vector<double>& years, const std::vector<Series>& sources,
+                     const Series& total, const std::vector<Series>& balances) {
+  Range income, balance;
+  for (std::size_t i = 0; i < years.size(); ++i) {
+    double above = 0, below = 0;
+    for (const Series& source : sources) {
+      (source.values[i] < 0 ? below : above) += source.values[i];
+    }
+    income.include(above);
+    income.include(below);
+    income.include(total.values[i]);
+    for (const Series& line : balances) balance.include(line.values[i]);
+  }
+  const double x0 = firstOf(years) - 0.6, x1 = lastOf(years) + 0.6;
+  drawWhole(file, [&](Plot& plot) {
+    plot.area(0.63);
+    plot.axes(x0, x1, income.padded(), "Year", "Monthly income");
+    for (std::size_t i = 0; i < years.size(); ++i) {
+      double above = 0, below = 0;
+      for (std::size_t s = 0; s < sources.size(); ++s) {
+        const double value = sources[s].values[i];
+        double& base = value < 0 ? below : above;
+        plot.box(years[i] - 0.4, years[i] + 0.4, base, base + value, seriesColor(s));
+        base += value;
+      }
+    }
+    plot.line(years, total.values, kInkColor, 2.5);
+    // The balances on a scale of their own, at the right.
+    const Range right = balance.padded();
+    plwind(x0, x1, right.low, right.high);
+    plcol0(kInkColor);
+    plbox("", 0, 0, "cmstvo", 0, 0);
+    plmtex("r", 7.6, 0.5, 0.5, "Balance at the end of the year (dashed)");
+    for (std::size_t s = 0; s < balances.size(); ++s) {
+      plot.line(years, balances[s].values, seriesColor(sources.size() + s), 3.0, Plot::kDashed);
+    }
+    plot.title(title, subtitle);
+    std::vector<Plot::LegendEntry> entries;
+    for (std::size_t s = 0; s < sources.size(); ++s) {
+      entries.push_back({sources[s].label, seriesColor(s), false});
+    }
+    entries.push_back({total.label, kInkColor, true});
+    for (std::size_t s = 0; s < balances.size(); ++s) {
+      entries.push_back({balances[s].label, seriesColor(sources.size() + s), true, Plot::kDashed});
+    }
+    plot.legend(entries, 0.3);
+  });
+}
+
+void drawComparisonChart(const ChartFile& file, const std::string& title,
+                         const std::string& subtitle, const std::vector<double>& years,
+                         const std::vector<Series>& lines) {
+  Range range;
+  for (const Series& line : lines) {
+    for (double value : line.values) range.include(value);
+  }
+  drawWhole(file, [&](Plot& plot) {
+    plot.area(0.74);
+    plot.axes(firstOf(years) - 0.5, lastOf(years) + 0.5, range.padded(), "Year", "Monthly total");
+    std::vector<Plot::LegendEntry> entries;
+    for (std::size_t s = 0; s < lines.size(); ++s) {
+      const std::vector<double> x(years.begin(), years.begin() + long(lines[s].values.size()));
+      plot.line(x, lines[s].values, seriesColor(s), 2.5);
+      entries.push_back({lines[s].label, seriesColor(s), true});
+    }
+    plot.title(title, subtitle);
+    plot.legend(entries, 0.03);
+  });
+}
+
+void drawGroupedBarChart(const ChartFile& file, const std::string& title,
+                         const std::string& subtitle, const std::vector<std::string>& groups,
+                         const std::vector<Series>& bars) {
+  Range range;
+  for (const Series& series : bars) {
+    for (double value : series.values) range.include(value);
+  }
+  const double slot = 0.8 / double(std::max<std::size_t>(bars.size(), 1));
+  drawWhole(file, [&](Plot& plot) {
+    plot.area(0.74);
+    const Range y = range.padded();
+    PLFLT defaultHeight = 0, height = 0;
+    plgchr(&defaultHeight, &height);
+    const double normalText = height / defaultHeight, smallText = normalText * 0.8;
+    plwind(-0.5, double(groups.size()) - 0.5, y.low, y.high);
+    plcol0(kGridColor);
+    plbox("", 0, 0, "g", 0, 0);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      for (std::size_t s = 0; s < bars.size(); ++s) {
+        const double left = double(g) - 0.4 + double(s) * slot;
+        plot.box(left + 0.1 * slot, left + 0.9 * slot, 0, bars[s].values[g], seriesColor(s));
+      }
+    }
+    // Each figure just beyond the end of its bar, once every bar is drawn.
+    plcol0(kInkColor);
+    plschr(0, smallText);
+    const double room = (y.high - y.low) * 0.012;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      for (std::size_t s = 0; s < bars.size(); ++s) {
+        const double value = bars[s].values[g];
+        const double x = double(g) - 0.4 + (double(s) + 0.5) * slot;
+        plptex(x, value < 0 ? value - 3.5 * room : value + room, 1, 0, 0.5,
+               roundDollars(value).c_str());
+      }
+    }
+    plschr(0, normalText);
+    plcol0(kInkColor);
+    plbox("bc", 0, 0, "bcnstvo", 0, 0);
+    pljoin(-0.5, 0, double(groups.size()) - 0.5, 0);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      plmtex("b", 1.5, (double(g) + 0.5) / double(groups.size()), 0.5, groups[g].c_str());
+    }
+    plot.yLabelFor(y, "Amount");
+    plot.title(title, subtitle);
+    std::vector<Plot::LegendEntry> entries;
+    for (std::size_t s = 0; s < bars.size(); ++s) {
+      entries.push_back({bars[s].label, seriesColor(s), false});
+    }
+    plot.legend(entries, 0.03);
+  });
+}
+
+}  // namespace report

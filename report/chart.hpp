@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace report {
+
+enum class ChartFormat { Png, Svg, Pdf };
+
+// By the file's extension, in either case; none for any other.
+std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& path);
+
+// Pixels for PNG, points for SVG and PDF.
+struct ChartSize {
+  int width = 1200;
+  int height = 800;
+};
+
+struct Series {
+  std::string label;
+  std::vector<double> values;  // one per point of the x axis
+};
+
+struct ChartFile {
+  std::filesystem::path path;
+  ChartFormat format = ChartFormat::Png;
+  ChartSize size;
+};
+
+// The monthly income by source, stacked per year, the monthly total as a line, and the year-end
+// balances as lines on a second axis at the right.
+void drawPayoutChart(const ChartFile& file, const std::string& title, const std::string& subtitle,
+                     const std::vector<double>& years, const std::vector<Series>& sources,
+                     const Series& total, const std::vector<Series>& balances);
+
+// One line per series over the years.
+void drawComparisonChart(const ChartFile& file, const std::string& title,
+                         const std::string& subtitle, const std::vector<double>& years,
+                         const std::vector<Series>& lines);
+
+// Groups of bars, one group per label, one bar of each series in each group.
+void drawGroupedBarChart(const ChartFile& file, const std::string& title,
+                         const std::string& subtitle, const std::vector<std::string>& groups,
+                         const std::vector<Series>& bars);
+
+}  // namespace report

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/payout_table.hpp"
+#include "report/strategies.hpp"
+
+namespace report {
+
+// One strategy over the span, summed up.
+struct ComparisonRow {
+  StrategyName strategy;
+  float firstYearTotal = 0;
+  float lastYearTotal = 0;
+  double totalReceived = 0;  // 12 x the monthly total, over the years of the run
+  std::optional<float> iraEmptyYear;
+  std::optional<float> savingsAndStockEmptyYear;
+  YearEndBalances closing;
+  std::optional<std::string> failure;
+};
+
+// The summary of one run: the first year whose closing balance is 0 (whole dollars) counts as
+// the year a balance runs out.
+ComparisonRow summarize(const StrategyName& strategy, const PayoutTable& table);
+
+struct StrategyRun {
+  StrategyName strategy;
+  PayoutTable table;
+};
+
+// B, R, C and T by formula (90 % of the pension taxable, bond interest taxed), and P when a
+// required payout is given, over the same record and span.
+std::vector<StrategyRun> runStrategies(const zovoda::ZovodamentRecord& record, float timeSpan,
+                                       std::optional<float> requiredPayout);
+
+}  // namespace report

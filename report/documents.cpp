@@ -1,0 +1,201 @@
+#include "report/documents.hpp"
+
+#include "zovoda/record_file.hpp"
+
+namespace report {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+Cell optionalCell(const std::optional<float>& value) {
+  if (!value) return std::monostate{};
+  return *value;
+}
+
+ordered_json recordJson(const zovoda::ZovodamentRecord& record) {
+  ordered_json fields = ordered_json::object();
+  for (const zovoda::RecordField& field : zovoda::kRecordFields) {
+    fields[std::string(field.name)] = jsonFigure(record.*field.member);
+  }
+  return fields;
+}
+
+ordered_json failureJson(const std::optional<std::string>& failure) {
+  if (!failure) return nullptr;
+  return *failure;
+}
+
+std::string spanText(float timeSpan) {
+  return figureText(timeSpan) + (timeSpan == 1 ? " year" : " years");
+}
+
+const std::vector<Column> kPayoutColumns{
+    {"year", "Year"},
+    {"age", "Age"},
+    {"spouse_age", "Spouse"},
+    {"pension", "Pension"},
+    {"social_security", "Soc.Sec."},
+    {"savings", "Savings"},
+    {"stock", "Stock"},
+    {"ira", "IRA"},
+    {"real_estate", "Real est."},
+    {"other", "Other"},
+    {"income_tax", "Tax"},
+    {"total", "Total"},
+    {"savings_balance", "Savings bal."},
+    {"stock_balance", "Stock bal."},
+    {"ira_balance", "IRA bal."},
+};
+
+const std::vector<Column> kComparisonColumns{
+    {"strategy", "Strategy", true},   {"first_year_total", "First year"},
+    {"last_year_total", "Last year"}, {"total_received", "Received"},
+    {"ira_empty_year", "IRA empty"},  {"savings_and_stock_empty_year", "Sav.+stock empty"},
+    {"closing_savings", "Savings"},   {"closing_stock", "Stock"},
+    {"closing_ira", "IRA"},
+};
+
+const std::vector<Column> kNetWorthColumns{
+    {"index", "#"},
+    {"item", "Item", true},
+    {"kind", "Kind", true},
+    {"growth_factor", "Factor"},
+    {"current", "Now"},
+    {"after_1_year", "1 year"},
+    {"after_4_years", "4 years"},
+    {"after_10_years", "10 years"},
+};
+
+}  // namespace
+
+std::string householdText(const zovoda::ZovodamentRecord& record) {
+  const std::string year = "zovodament year " + figureText(record.zovodamentYear);
+  if (!zovoda::isMarried(record)) return year + ", age " + figureText(record.zovodamentAge);
+  return year + ", ages " + figureText(record.zovodamentAge) + " and " +
+         figureText(record.spouseAge);
+}
+
+std::vector<std::string> payoutNotices(const PayoutTable& table) {
+  std::vector<std::string> notices;
+  for (const PayoutRow& row : table.rows) {
+    if (row.insufficientAssets)
+      notices.push_back(figureText(row.year) + ": " + kInsufficientAssets);
+  }
+  if (table.failure) notices.push_back(*table.failure);
+  return notices;
+}
+
+Table payoutTable(const PayoutInputs& inputs, const PayoutTable& table) {
+  Table out;
+  out.title = {std::string(strategyOf(inputs.strategy).label) + " strategy over " +
+                   spanText(inputs.timeSpan) + ": " + householdText(inputs.record),
+               "Monthly amounts; balances at the end of each year"};
+  out.columns = kPayoutColumns;
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const PayoutRow& row = table.rows[i];
+    if (row.insufficientAssets)
+      out.notes.emplace_back(i, std::string(8, ' ') + kInsufficientAssets);
+    std::vector<Cell> cells{row.year,
+                            row.age,
+                            optionalCell(row.spouseAge),
+                            row.pension,
+                            row.socialSecurity,
+                            row.savings,
+                            row.stock,
+                            row.ira,
+                            row.realEstate,
+                            row.other,
+                            row.incomeTax,
+                            row.total};
+    for (float YearEndBalances::*balance :
+         {&YearEndBalances::savings, &YearEndBalances::stock, &YearEndBalances::ira}) {
+      cells.push_back(row.balances ? Cell((*row.balances).*balance) : Cell(std::monostate{}));
+    }
+    out.rows.push_back(std::move(cells));
+  }
+  if (table.failure) out.notes.emplace_back(table.rows.size(), *table.failure);
+  return out;
+}
+
+ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table) {
+  const zovoda::PayoutStrategy code = inputs.strategy;
+  ordered_json strategy = {{"name", strategyOf(code).name}, {"code", int(code)}};
+  if (code == zovoda::PayoutStrategy::ConstantPayout) {
+    strategy["payout"] = jsonFigure(inputs.requiredPayout);
+  }
+  if (code == zovoda::PayoutStrategy::AfterTaxes) {
+    strategy["tax"] =
+        inputs.tax.taxChoice == 1 ? ordered_json("formula") : jsonFigure(inputs.tax.averageTaxRate);
+    strategy["pension_taxable_share"] = jsonFigure(inputs.tax.pensionTaxShare);
+    strategy["bond_interest_tax_free"] = inputs.tax.bondInterestTaxFree == 1;
+  }
+  ordered_json notices = ordered_json::array();
+  for (const PayoutRow& row : table.rows) {
+    if (row.insufficientAssets) {
+      notices.push_back({{"year", jsonFigure(row.year)}, {"text", kInsufficientAssets}});
+    }
+  }
+  return {{"inputs",
+           {{"record", recordJson(inputs.record)},
+            {"strategy", strategy},
+            {"span", jsonFigure(inputs.timeSpan)}}},
+          {"rows", jsonRows(payoutTable(inputs, table))},
+          {"notices", notices},
+          {"failure", failureJson(table.failure)}};
+}
+
+Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
+                      const std::vector<ComparisonRow>& rows) {
+  Table out;
+  out.title = {"Strategies compared over " + spanText(timeSpan) + ": " + householdText(record),
+               "Monthly totals; received is 12 x the monthly total over the years; closing "
+               "balances"};
+  out.columns = kComparisonColumns;
+  for (const ComparisonRow& row : rows) {
+    out.rows.push_back({std::string(row.strategy.name), row.firstYearTotal, row.lastYearTotal,
+                        row.totalReceived, optionalCell(row.iraEmptyYear),
+                        optionalCell(row.savingsAndStockEmptyYear), row.closing.savings,
+                        row.closing.stock, row.closing.ira});
+  }
+  for (const ComparisonRow& row : rows) {
+    if (row.failure)
+      out.notes.emplace_back(rows.size(), std::string(row.strategy.name) + ": " + *row.failure);
+  }
+  return out;
+}
+
+ordered_json comparisonJson(const zovoda::ZovodamentRecord& record, float timeSpan,
+                            std::optional<float> requiredPayout,
+                            const std::vector<ComparisonRow>& rows) {
+  ordered_json inputs = {{"record", recordJson(record)}, {"span", jsonFigure(timeSpan)}};
+  inputs["payout"] = requiredPayout ? jsonFigure(*requiredPayout) : ordered_json(nullptr);
+  ordered_json table = jsonRows(comparisonTable(record, timeSpan, rows));
+  for (std::size_t i = 0; i < rows.size(); ++i) table[i]["failure"] = failureJson(rows[i].failure);
+  return {{"inputs", inputs}, {"rows", table}};
+}
+
+Table netWorthTable(const std::string& file, const std::vector<NetWorthLine>& lines) {
+  Table out;
+  out.title = {"Financial position, current and projected: " + file};
+  out.columns = kNetWorthColumns;
+  for (const NetWorthLine& line : lines) {
+    const bool total = line.kind == LineKind::Total;
+    const char* kind = line.kind == LineKind::Asset ? "asset" : total ? "" : "liability";
+    out.rows.push_back(
+        {line.index == 0 ? Cell(std::monostate{}) : Cell(float(line.index)), line.item,
+         std::string(kind), total ? Cell(std::monostate{}) : Cell(line.shownFactor),
+         line.figures.current, line.figures.after1, line.figures.after4, line.figures.after10});
+  }
+  return out;
+}
+
+ordered_json netWorthJson(const std::string& file, const orbek::NetWorthInventory& inventory,
+                          const std::vector<NetWorthLine>& lines) {
+  ordered_json values = ordered_json::array();
+  for (float value : inventory) values.push_back(jsonFigure(value));
+  return {{"inputs", {{"file", file}, {"values", values}}},
+          {"rows", jsonRows(netWorthTable(file, lines))}};
+}
+
+}  // namespace report

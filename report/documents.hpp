@@ -1,0 +1,36 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orbek/orbek_state.hpp"
+#include "report/comparison.hpp"
+#include "report/net_worth_table.hpp"
+#include "report/payout_table.hpp"
+#include "report/table.hpp"
+
+namespace report {
+
+// "zovodament year 1993, ages 65 and 62": the household as titles name it.
+std::string householdText(const zovoda::ZovodamentRecord& record);
+
+// The notice lines a table ends or is interrupted with, for standard error.
+std::vector<std::string> payoutNotices(const PayoutTable& table);
+
+Table payoutTable(const PayoutInputs& inputs, const PayoutTable& table);
+nlohmann::ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table);
+
+Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
+                      const std::vector<ComparisonRow>& rows);
+nlohmann::ordered_json comparisonJson(const zovoda::ZovodamentRecord& record, float timeSpan,
+                                      std::optional<float> requiredPayout,
+                                      const std::vector<ComparisonRow>& rows);
+
+Table netWorthTable(const std::string& file, const std::vector<NetWorthLine>& lines);
+nlohmann::ordered_json netWorthJson(const std::string& file,
+                                    const orbek::NetWorthInventory& inventory,
+                                    const std::vector<NetWorthLine>& lines);
+
+}  // namespace report

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "report/chart.hpp"
+#include "report/payout_table.hpp"
+
+namespace report {
+
+enum class Format { Text, Csv, Json };
+
+// Where and how a subcommand writes.
+struct Output {
+  Format format = Format::Text;
+  std::optional<std::filesystem::path> file;  // standard output when none
+  std::optional<ChartFile> chart;
+};
+
+struct PayoutRequest {
+  std::filesystem::path rp;
+  PayoutInputs inputs;  // the record is read later
+  Output output;
+};
+
+struct CompareRequest {
+  std::filesystem::path rp;
+  float timeSpan = 0;
+  std::optional<float> requiredPayout;
+  Output output;
+};
+
+struct NetWorthRequest {
+  std::filesystem::path file;
+  Output output;
+};
+
+using Request = std::variant<PayoutRequest, CompareRequest, NetWorthRequest>;
+
+// How the command ends without running: help (status 0) or a bad option (status 64).
+struct EarlyExit {
+  int status = 0;
+  std::string out;  // for standard output
+  std::string err;  // for standard error
+};
+
+inline constexpr int kUsageStatus = 64;
+
+// The command line, checked whole before anything is read or written. Relative paths are
+// relative to the current folder; the default data files are in `dataFolder`.
+std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* argv,
+                                                  const std::filesystem::path& dataFolder);
+
+// TALLOWAY_DATA, or ~/.talloway as the launcher has it.
+std::filesystem::path dataFolderFromEnvironment();
+
+}  // namespace report

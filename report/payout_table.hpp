@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zovoda/zovoda_state.hpp"
+
+namespace report {
+
+// What one payout run needs beyond the record: the strategy and the answers its entry asks.
+struct PayoutInputs {
+  zovoda::ZovodamentRecord record;
+  zovoda::PayoutStrategy strategy = zovoda::PayoutStrategy::Basic;
+  float timeSpan = 0;
+  float requiredPayout = 0;
+  zovoda::TaxChoices tax;
+};
+
+// The balances at the end of a year, whole dollars as the closing balance lines show them.
+struct YearEndBalances {
+  float savings = 0;
+  float stock = 0;
+  float ira = 0;
+};
+
+// One row of the table: the monthly figures exactly as the table shows them.
+struct PayoutRow {
+  float year = 0;
+  float age = 0;
+  std::optional<float> spouseAge;  // none for a single person
+  float pension = 0;
+  float socialSecurity = 0;
+  float savings = 0;
+  float stock = 0;
+  float ira = 0;
+  float realEstate = 0;
+  float other = 0;
+  float incomeTax = 0;
+  float total = 0;
+  // None when the run failed before the year's end.
+  std::optional<YearEndBalances> balances;
+  // The constant payout could not be sustained in this year.
+  bool insufficientAssets = false;
+};
+
+struct PayoutTable {
+  std::vector<PayoutRow> rows;
+  // The run-time message the table ended with ("Overflow", ...), where the program would fail.
+  std::optional<std::string> failure;
+};
+
+inline constexpr const char* kInsufficientAssets =
+    "INSUFFICIENT LIQUID ASSETS TO SUSTAIN DESIRED PAYOUT";
+
+// One run of the payout engine as zovoda runs it from its menu, with the normalization year
+// and maximum benefit it starts with. A record with a change in assets pending is run as the
+// first run of a program run takes it.
+PayoutTable runPayoutTable(const PayoutInputs& inputs);
+
+}  // namespace report
