@@ -46,9 +46,13 @@ std::string dollars(double value) {
     std::snprintf(text, sizeof text, "%.4gM", magnitude / 1e6);
   } else {
     std::snprintf(text, sizeof text, "%.0f", std::floor(magnitude + 0.5));
-    std::string digits = text;
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
-    return sign + "$" + digits;
+    const std::string_view digits = text;
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+      grouped += digits[i];
+    }
+    return sign + "$" + grouped;
   }
   return sign + "$" + text;
 }

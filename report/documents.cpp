@@ -153,10 +153,14 @@ Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
                "balances"};
   out.columns = kComparisonColumns;
   for (const ComparisonRow& row : rows) {
-    out.rows.push_back({std::string(row.strategy.name), row.firstYearTotal, row.lastYearTotal,
-                        row.totalReceived, optionalCell(row.iraEmptyYear),
-                        optionalCell(row.savingsAndStockEmptyYear), row.closing.savings,
-                        row.closing.stock, row.closing.ira});
+    std::vector<Cell>& cells = out.rows.emplace_back();
+    cells.emplace_back(std::string(row.strategy.name));
+    for (const Cell& cell : {Cell(row.firstYearTotal), Cell(row.lastYearTotal),
+                             Cell(row.totalReceived), optionalCell(row.iraEmptyYear),
+                             optionalCell(row.savingsAndStockEmptyYear), Cell(row.closing.savings),
+                             Cell(row.closing.stock), Cell(row.closing.ira)}) {
+      cells.push_back(cell);
+    }
   }
   for (const ComparisonRow& row : rows) {
     if (row.failure)
@@ -182,10 +186,15 @@ Table netWorthTable(const std::string& file, const std::vector<NetWorthLine>& li
   for (const NetWorthLine& line : lines) {
     const bool total = line.kind == LineKind::Total;
     const char* kind = line.kind == LineKind::Asset ? "asset" : total ? "" : "liability";
-    out.rows.push_back(
-        {line.index == 0 ? Cell(std::monostate{}) : Cell(float(line.index)), line.item,
-         std::string(kind), total ? Cell(std::monostate{}) : Cell(line.shownFactor),
-         line.figures.current, line.figures.after1, line.figures.after4, line.figures.after10});
+    std::vector<Cell>& cells = out.rows.emplace_back();
+    cells.push_back(line.index == 0 ? Cell(std::monostate{}) : Cell(float(line.index)));
+    cells.emplace_back(line.item);
+    cells.emplace_back(std::string(kind));
+    cells.push_back(total ? Cell(std::monostate{}) : Cell(line.shownFactor));
+    for (float figure : {line.figures.current, line.figures.after1, line.figures.after4,
+                         line.figures.after10}) {
+      cells.emplace_back(figure);
+    }
   }
   return out;
 }
