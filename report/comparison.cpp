@@ -1,6 +1,6 @@
 #include "report/comparison.hpp"
 
-#include "zovoda/strategy_dialogs.hpp"
+#include "zovoda/income_tax_math.hpp"
 
 namespace report {
 
@@ -37,7 +37,7 @@ std::vector<StrategyRun> runStrategies(const zovoda::ZovodamentRecord& record, f
       if (!requiredPayout) continue;
       inputs.requiredPayout = *requiredPayout;
     }
-    inputs.tax = {1, 0, zovoda::pensionTaxShare("d"), 0};
+    inputs.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0};
     runs.push_back({strategy, runPayoutTable(inputs)});
   }
   return runs;

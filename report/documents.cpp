@@ -125,8 +125,9 @@ ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table) {
     strategy["payout"] = jsonFigure(inputs.requiredPayout);
   }
   if (code == zovoda::PayoutStrategy::AfterTaxes) {
-    strategy["tax"] =
-        inputs.tax.taxChoice == 1 ? ordered_json("formula") : jsonFigure(inputs.tax.averageTaxRate);
+    strategy["tax"] = inputs.tax.taxChoice == zovoda::kTaxByFormula
+                          ? ordered_json("formula")
+                          : jsonFigure(inputs.tax.averageTaxRate);
     strategy["pension_taxable_share"] = jsonFigure(inputs.tax.pensionTaxShare);
     strategy["bond_interest_tax_free"] = inputs.tax.bondInterestTaxFree == 1;
   }
@@ -155,10 +156,10 @@ Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
   for (const ComparisonRow& row : rows) {
     std::vector<Cell>& cells = out.rows.emplace_back();
     cells.emplace_back(std::string(row.strategy.name));
-    for (const Cell& cell : {Cell(row.firstYearTotal), Cell(row.lastYearTotal),
-                             Cell(row.totalReceived), optionalCell(row.iraEmptyYear),
-                             optionalCell(row.savingsAndStockEmptyYear), Cell(row.closing.savings),
-                             Cell(row.closing.stock), Cell(row.closing.ira)}) {
+    for (const Cell& cell :
+         {Cell(row.firstYearTotal), Cell(row.lastYearTotal), Cell(row.totalReceived),
+          optionalCell(row.iraEmptyYear), optionalCell(row.savingsAndStockEmptyYear),
+          Cell(row.closing.savings), Cell(row.closing.stock), Cell(row.closing.ira)}) {
       cells.push_back(cell);
     }
   }
@@ -191,8 +192,8 @@ Table netWorthTable(const std::string& file, const std::vector<NetWorthLine>& li
     cells.emplace_back(line.item);
     cells.emplace_back(std::string(kind));
     cells.push_back(total ? Cell(std::monostate{}) : Cell(line.shownFactor));
-    for (float figure : {line.figures.current, line.figures.after1, line.figures.after4,
-                         line.figures.after10}) {
+    for (float figure :
+         {line.figures.current, line.figures.after1, line.figures.after4, line.figures.after10}) {
       cells.emplace_back(figure);
     }
   }

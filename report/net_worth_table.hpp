@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "orbek/orbek_state.hpp"
-#include "orbek/projection.hpp"
+#include "orbek/projection_math.hpp"
 
 namespace report {
 

@@ -11,7 +11,8 @@
 #include "console/number_text.hpp"
 #include "console/run_time_failure.hpp"
 #include "report/strategies.hpp"
-#include "zovoda/strategy_dialogs.hpp"
+#include "zovoda/data_entry_page.hpp"
+#include "zovoda/income_tax_math.hpp"
 
 namespace report {
 
@@ -202,14 +203,14 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       if (!payout.empty()) request.inputs.requiredPayout = figureOption("--payout", payout);
       zovoda::TaxChoices& choices = request.inputs.tax;
       if (tax == "formula") {
-        choices.taxChoice = 1;
+        choices.taxChoice = zovoda::kTaxByFormula;
       } else {
-        choices.taxChoice = 2;
+        choices.taxChoice = zovoda::kTaxByAverageRate;
         choices.averageTaxRate = figureOption("--tax", tax);
       }
-      figureOption("--pension-taxable", pensionTaxable);
       // The percentage as the tax dialog takes it.
-      choices.pensionTaxShare = zovoda::pensionTaxShare(pensionTaxable);
+      choices.pensionTaxShare =
+          zovoda::pensionTaxShareOfPercent(figureOption("--pension-taxable", pensionTaxable));
       choices.bondInterestTaxFree = bondInterestTaxFree ? 1 : 0;
       request.output = outputOf(payoutOutput);
       return Request{request};

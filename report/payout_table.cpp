@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/run_time_failure.hpp"
-#include "zovoda/payout_engine.hpp"
+#include "zovoda/payout_math.hpp"
 #include "zovoda/payout_sink.hpp"
 
 namespace report {
@@ -68,7 +68,7 @@ PayoutTable runPayoutTable(const PayoutInputs& inputs) {
   PayoutTable table;
   RowRecorder recorder(state.record, table.rows);
   try {
-    zovoda::runPayoutStudy(state, recorder);
+    zovoda::simulatePayout(state, recorder);
   } catch (const console::RunTimeFailure& failure) {
     table.failure = failure.what();
   }

@@ -5,6 +5,9 @@
 
 namespace zovoda {
 
+// The share of the pension subject to tax unless another is typed: 90 %.
+inline constexpr float kDefaultPensionTaxShare = 0.9f;
+
 // E: the tax index of year y. Tax amounts are fixed in dollars of the normalization year; they
 // follow inflation from the zovodament year on and grow 3.5 % a year up to it, for at most 9
 // years.

@@ -4,6 +4,7 @@
 
 #include "console/line_entry.hpp"
 #include "zovoda/data_entry_page.hpp"
+#include "zovoda/income_tax_math.hpp"
 #include "zovoda/strategy_math.hpp"
 
 namespace zovoda {
@@ -13,8 +14,6 @@ namespace {
 using console::ConfirmResult;
 using console::Console;
 using namespace entry;
-
-constexpr float kDefaultPensionTaxShare = 0.9f;
 
 // The subtitle of the strategies whose figures are plain monthly amounts.
 constexpr std::string_view kMonthlyAmounts = "Income:  Results below are Monthly Amounts";
