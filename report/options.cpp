@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "console/number_text.hpp"
+#include "console/single_precision.hpp"
 #include "console/run_time_failure.hpp"
 #include "report/strategies.hpp"
 #include "zovoda/data_entry_page.hpp"
