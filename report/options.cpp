@@ -209,8 +209,8 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
         choices.averageTaxRate = figureOption("--tax", tax);
       }
       // The percentage as the tax dialog takes it.
-      choices.pensionTaxShare =
-          zovoda::pensionTaxShareOfPercent(figureOption("--pension-taxable", pensionTaxable));
+      figureOption("--pension-taxable", pensionTaxable);
+      choices.pensionTaxShare = zovoda::entry::percentAsFraction(pensionTaxable);
       choices.bondInterestTaxFree = bondInterestTaxFree ? 1 : 0;
       request.output = outputOf(payoutOutput);
       return Request{request};
