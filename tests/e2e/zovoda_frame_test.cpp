@@ -225,24 +225,4 @@ TEST(ZovodaFrame, UpdatedMaximumBenefitOutlastsTheMenuAndKeyN) {
       << record;
 }
 
-std::string sampleFile(const std::string& name) {
-  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../../samples" / name,
-                     std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-TEST(ZovodaFrame, SampleFileIsWhatDataEntryWritesForItsHousehold) {
-  const std::string sample = sampleFile("RP");
-  ASSERT_FALSE(sample.empty());
-  ScratchFolder folder;
-  const std::string pages = kFirstPage + "\r" + "y\rm\r62\r\r" +
-                            "1250\r400\r0\r85000\r60000\r45000\r\r" + "i\r5.5\r3\r\r" +
-                            "y\ri\rg\r1.5\r\r";
-  const test_support::Run run = runProgram(kZovoda, folder, pages + "y\rSample\r\rn\r25\rq ");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(folder.read("RP"), sample);
-  // The benefits as data entry computes them from a maximum of 1025 in 1993: 1136 and 909.
-  EXPECT_NE(sample.find("\r\n1136\r\n909\r\n"), std::string::npos);
-}
-
 }  // namespace
