@@ -4,8 +4,10 @@
 // headless run decodes standard input, a real Screen and a printer into memory.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/console.hpp"
 #include "console/printer.hpp"
@@ -21,7 +23,8 @@ inline void require(bool condition) {
 
 // Byte 0 and the byte after it are one extended key, 10 and 13 are Enter (a 13 10 pair one
 // Enter), byte 3 is the break key; when the bytes run out a wait ends the run as a headless
-// run ends.
+// run ends. Every byte is waiting, so a break check takes the next key as a headless run's
+// does: byte 3 breaks, any other key is kept for the next poll or wait.
 class ByteKeyboard : public console::Keyboard {
  public:
   explicit ByteKeyboard(std::string_view bytes) : bytes_(bytes) {}
@@ -34,6 +37,21 @@ class ByteKeyboard : public console::Keyboard {
     }
   }
   std::string waitKey() override {
+    if (kept_) return *std::exchange(kept_, std::nullopt);
+    return nextKey();
+  }
+  void checkBreak() override {
+    if (kept_) return;
+    try {
+      kept_ = nextKey();
+    } catch (const console::KeysExhausted&) {
+    }
+  }
+  void beep() override {}
+  void pauseAndDiscard() override {}
+
+ private:
+  std::string nextKey() {
     for (;;) {
       if (position_ >= bytes_.size()) throw console::KeysExhausted();
       const unsigned char byte = static_cast<unsigned char>(bytes_[position_++]);
@@ -49,11 +67,9 @@ class ByteKeyboard : public console::Keyboard {
       return std::string(1, char(byte));
     }
   }
-  void beep() override {}
-  void pauseAndDiscard() override {}
 
- private:
   std::string_view bytes_;
+  std::optional<std::string> kept_;
   std::size_t position_ = 0;
   bool afterCarriageReturn_ = false;
 };
