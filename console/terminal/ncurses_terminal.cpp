@@ -26,6 +26,7 @@
 #include "console/terminal/scrollback.hpp"
 #include "console/terminal/terminal_cells.hpp"
 #include "console/terminal/terminal_keys.hpp"
+#include "console/terminal/terminal_type.hpp"
 
 namespace console {
 
@@ -81,15 +82,11 @@ void noteSignal(int signalNumber) {
   std::abort();
 }
 
-bool hasCapability(const char* name) {
-  const char* text = ::tigetstr(name);
-  return text != nullptr && text != reinterpret_cast<const char*>(-1);
-}
-
 // The capability's bytes without their $<...> padding, which only slow terminals need.
 void appendCapability(const char* name) {
-  if (!hasCapability(name)) return;
-  for (const char* c = ::tigetstr(name); *c != '\0'; ++c) {
+  const char* text = ::tigetstr(name);
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+  for (const char* c = text; *c != '\0'; ++c) {
     if (c[0] == '$' && c[1] == '<') {
       while (c[1] != '\0' && *c != '>') ++c;
       continue;
@@ -111,11 +108,9 @@ void closeSignalPipe() {
   }
 }
 
-[[noreturn]] void refuseTerminal(const std::string& reason) {
+[[noreturn]] void refuse(const std::string& problem) {
   closeSignalPipe();
-  const char* name = std::getenv("TERM");
-  throw std::runtime_error(std::string("TALLOWAY: cannot use the terminal type \"") +
-                           (name ? name : "") + "\"" + reason);
+  throw std::runtime_error("TALLOWAY: " + problem);
 }
 
 // The final screen stays readable in the terminal after the program, as it would on a console
@@ -189,15 +184,10 @@ NcursesTerminal::State::State(Screen& shown) : screen(shown) {
   }
   rescue.haveShellModes = ::tcgetattr(STDIN_FILENO, &rescue.shellModes) == 0;
   ::use_tioctl(TRUE);
+  if (const std::string problem = terminalTypeProblem(); !problem.empty()) refuse(problem);
   terminal = ::newterm(nullptr, stdout, stdin);
-  if (terminal == nullptr) refuseTerminal("");
+  if (terminal == nullptr) refuse("cannot set up the terminal");
   ::set_term(terminal);
-  // Without cursor addressing (TERM=dumb, say) no screen can be drawn, only lines.
-  if (!hasCapability("cup")) {
-    ::endwin();
-    ::delscreen(terminal);
-    refuseTerminal(": it cannot place the cursor");
-  }
   ::raw();  // Ctrl+C arrives as byte 3, the break key
   ::noecho();
   ::nonl();
