@@ -71,7 +71,7 @@ ZovodaState householdOver100Years(PayoutStrategy strategy) {
   return state;
 }
 
-void onScreen(benchmark::State& bench, PayoutStrategy strategy) {
+[[maybe_unused]] void onScreen(benchmark::State& bench, PayoutStrategy strategy) {
   const ZovodaState state = householdOver100Years(strategy);
   console::Screen screen;
   SpaceBar keyboard;

@@ -40,16 +40,20 @@ std::chrono::milliseconds printerTimeout() {
 }
 
 SettingPrinterSink::SettingPrinterSink(std::string destination)
-    : SettingPrinterSink(std::move(destination), plain_, printerTimeout(),
+    : SettingPrinterSink(std::move(destination), nullptr, printerTimeout(),
                          [] { return std::time(nullptr); }) {}
 
 SettingPrinterSink::SettingPrinterSink(std::string destination, PrinterWait& wait,
+                                       std::chrono::milliseconds timeout, Clock clock)
+    : SettingPrinterSink(std::move(destination), &wait, timeout, std::move(clock)) {}
+
+SettingPrinterSink::SettingPrinterSink(std::string destination, PrinterWait* wait,
                                        std::chrono::milliseconds timeout, Clock clock)
     : destination_(std::move(destination)),
       kind_(destination_.starts_with("|") ? Kind::Command
             : isFolder(destination_)      ? Kind::Folder
                                           : Kind::File),
-      wait_(wait),
+      wait_(wait ? *wait : plain_),
       timeout_(timeout),
       clock_(std::move(clock)) {}
 

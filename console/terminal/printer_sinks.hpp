@@ -47,6 +47,9 @@ class SettingPrinterSink : public PrinterSink {
  private:
   enum class Kind { File, Command, Folder };
 
+  // Without a wait of the caller's, the sink waits on a command with a plain one of its own.
+  SettingPrinterSink(std::string destination, PrinterWait* wait, std::chrono::milliseconds timeout,
+                     Clock clock);
   void writeFile(std::string_view bytes);
   void flushFile();
   std::unique_ptr<PrintJob> startJob();
