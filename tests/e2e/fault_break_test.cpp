@@ -53,7 +53,7 @@ TEST(FaultBreak, BreakInALongPayoutTableAfterItsPause) {
   // Past 70 the table pauses after its first row and then runs on: only the break check at
   // each row can stop it.
   ScratchFolder folder;
-  folder.write("RP", test_support::zovodamentFile("75"));
+  folder.write("RP", test_support::zovodamentFile(75));
   const test_support::Run run =
       test_support::runProgram(kZovoda, folder, " cy\rSMITH\r12/22/93\rn\r2000\rb " + kBreak);
   EXPECT_EQ(run.status, 1);

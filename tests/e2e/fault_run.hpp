@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/file_lines.hpp"
+#include "tests/support/households.hpp"
 #include "tests/support/net_worth_file.hpp"
 
 namespace test_support {
@@ -140,10 +141,18 @@ inline std::string netWorthFile(const std::string& firstAmount) {
 
 // A whole "RP": a household retiring in 1993 at 65 (or the age given) with social security, a
 // pension and savings.
-inline std::string zovodamentFile(const std::string& age = "65") {
-  return test_support::fileLines(
-      {"0", "1", "1993", age, "0", "1", "5", "0", "1025", "0", "1500", "0", "0", "0", "50000", "0",
-       "4", "0", ".05",  "0", "1", "0", "0", "0", "0",    "0", "0",    "0", "0", "0", "0"});
+inline std::string zovodamentFile(float age = 65) {
+  return zovodamentFileText({.dataState = zovoda::kOrdinaryData,
+                             .zovodamentYear = 1993,
+                             .zovodamentAge = age,
+                             .maritalStatus = zovoda::kSingle,
+                             .ssStartCode = 5,
+                             .ssMonthly = 1025,
+                             .pensionMonthly = 1500,
+                             .savingsBalance = 50000,
+                             .inflationPercent = 4,
+                             .savingsRate = 0.05f,
+                             .pensionCola = zovoda::kPensionKeepsPace});
 }
 
 }  // namespace test_support

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "tests/e2e/harness.hpp"
+#include "tests/support/households.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/zovoda_menu.hpp"
 
@@ -21,11 +22,8 @@ const std::string kZovoda = ZOVODA_PATH;
 const std::string kFileQuestion = "Do You Have Your 'Personal Zovodament File' on Disk (y/n)? ? ";
 const std::string kEscape(1, 27);
 
-// A single user's record: slot 0, the 25 fields, five unused slots.
-const std::string kRecord =
-    "0\r\n1\r\n1995\r\n65\r\n0\r\n1\r\n5\r\n0\r\n1100\r\n0\r\n900\r\n0\r\n0\r\n"
-    "40000\r\n30000\r\n20000\r\n3\r\n.065\r\n.05\r\n.03\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n"
-    "0\r\n0\r\n0\r\n0\r\n0\r\n";
+// A single user's record.
+const std::string kRecord = test_support::zovodamentFileText(test_support::kSingleAt65);
 // Title, notice, the file recalled, the data report's name, date and printer question, and a
 // time span of 25 years: the menu.
 const std::string kToMenu = " cy\rAnn\r1 May 2026\rn\r25\r";

@@ -6,6 +6,7 @@
 
 #include "tests/e2e/harness.hpp"
 #include "tests/support/file_lines.hpp"
+#include "tests/support/households.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/screen_checks.hpp"
 
@@ -16,15 +17,36 @@ using test_support::fileLines;
 using test_support::padded;
 using test_support::runProgram;
 using test_support::ScratchFolder;
+using test_support::zovodamentFileText;
 
 const std::string kZovoda = ZOVODA_PATH;
 
 // A married couple, 66 and 63, retiring in 1995: an intermediate pension of 1250.5 growing 2 %,
 // real estate income growing 1 % over inflation, other income 75.5, inflation 4 %.
-const std::vector<std::string> kRecord = {
-    "0",   "1",    "1995",  "66",    "63",    "2", "5",   "2",    "1100", "549", "1250.5",
-    "350", "75.5", "60000", "45000", "30000", "4", ".07", ".055", ".03",  "2",   "2",
-    "2",   "1",    "0",     "0",     "0",     "0", "0",   "0",    "0"};
+constexpr zovoda::ZovodamentRecord kCouple{.dataState = zovoda::kOrdinaryData,
+                                           .zovodamentYear = 1995,
+                                           .zovodamentAge = 66,
+                                           .spouseAge = 63,
+                                           .maritalStatus = zovoda::kMarried,
+                                           .ssStartCode = 5,
+                                           .spouseSsStartCode = 2,
+                                           .ssMonthly = 1100,
+                                           .spouseSsMonthly = 549,
+                                           .pensionMonthly = 1250.5f,
+                                           .realEstateMonthly = 350,
+                                           .otherMonthly = 75.5f,
+                                           .iraBalance = 60000,
+                                           .savingsBalance = 45000,
+                                           .stocksBalance = 30000,
+                                           .inflationPercent = 4,
+                                           .iraRate = 0.07f,
+                                           .savingsRate = 0.055f,
+                                           .dividendRate = 0.03f,
+                                           .pensionCola = zovoda::kPensionIntermediate,
+                                           .realEstateGrowth = zovoda::kRealEstateGrowsFaster,
+                                           .pensionColaPercent = 2,
+                                           .realEstateGrowthPercent = 1};
+const std::string kRecord = zovodamentFileText(kCouple);
 
 // Title, notice, the file recalled, the data report (name, date, no printed copy) and the span.
 std::string toMenu(const std::string& span) {
@@ -94,7 +116,7 @@ const std::vector<std::string> kBasicFrom70 = {
 
 TEST(ZovodaPayout, BasicStrategyShowsItsHeadingAndTheYearsTo70BeforeThePause) {
   ScratchFolder folder;
-  folder.write("RP", fileLines(kRecord));
+  folder.write("RP", kRecord);
   const test_support::Run run = runProgram(kZovoda, folder, toMenu("8") + "b");
   EXPECT_EQ(run.status, 2);
   expectRows(run, 1,
@@ -104,7 +126,7 @@ TEST(ZovodaPayout, BasicStrategyShowsItsHeadingAndTheYearsTo70BeforeThePause) {
 
 TEST(ZovodaPayout, BasicStrategyGoesOnBelowThePauseAndEndsWithTheClosingBalances) {
   ScratchFolder folder;
-  folder.write("RP", fileLines(kRecord));
+  folder.write("RP", kRecord);
   const test_support::Run run = runProgram(kZovoda, folder, toMenu("8") + "b ");
   EXPECT_EQ(run.status, 2);
   expectRows(run, 12,
@@ -118,7 +140,7 @@ TEST(ZovodaPayout, BasicStrategyGoesOnBelowThePauseAndEndsWithTheClosingBalances
 
 TEST(ZovodaPayout, PrintedTableIsTheScreensWithoutPausesAndEndsWithAFormFeed) {
   ScratchFolder folder;
-  folder.write("RP", fileLines(kRecord));
+  folder.write("RP", kRecord);
   const test_support::Run run = runProgram(kZovoda, folder, toMenu("8") + "b  y\r");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.printer, fileLines(joined({headingLines("Basic Strategy", kMonthly, " "),
@@ -154,7 +176,7 @@ TEST(ZovodaPayout, ReducePayoutAndConstantDollarsOverTwoYears) {
   };
   for (const Case& test : cases) {
     ScratchFolder folder;
-    folder.write("RP", fileLines(kRecord));
+    folder.write("RP", kRecord);
     // The closing pause on the screen: the heading's first line has scrolled off.
     const test_support::Run onScreen = runProgram(kZovoda, folder, toMenu("2") + test.key);
     EXPECT_EQ(onScreen.status, 2) << test.key;
@@ -167,7 +189,7 @@ TEST(ZovodaPayout, ReducePayoutAndConstantDollarsOverTwoYears) {
     for (int row = 15; row <= 17; ++row) expectColumns(onScreen.rows[std::size_t(row)]);
 
     ScratchFolder printing;
-    printing.write("RP", fileLines(kRecord));
+    printing.write("RP", kRecord);
     const test_support::Run printed =
         runProgram(kZovoda, printing, toMenu("2") + test.key + " y\r");
     EXPECT_EQ(printed.printer, fileLines(joined({heading, test.rows, test.balances, {"\f"}})))
@@ -176,10 +198,10 @@ TEST(ZovodaPayout, ReducePayoutAndConstantDollarsOverTwoYears) {
 }
 
 TEST(ZovodaPayout, ARecalledPendingChangeRunsAtTheTimeSpanAndKeepsTheRecalledBenefits) {
-  std::vector<std::string> record = kRecord;
-  record[1] = "9";
+  zovoda::ZovodamentRecord pending = kCouple;
+  pending.dataState = zovoda::kChangeInAssetsPending;
   ScratchFolder folder;
-  folder.write("RP", fileLines(record));
+  folder.write("RP", zovodamentFileText(pending));
   // No strategy yet: no heading texts. The change year's IRA interest of 4200 goes back to
   // savings before the interest is paid out.
   const test_support::Run change = runProgram(kZovoda, folder, toMenu("1"));
@@ -198,11 +220,11 @@ TEST(ZovodaPayout, ARecalledPendingChangeRunsAtTheTimeSpanAndKeepsTheRecalledBen
 }
 
 TEST(ZovodaPayout, InterestBeyondSinglePrecisionEndsWithOverflowInsteadOfARow) {
-  std::vector<std::string> record = kRecord;
-  record[14] = "3E+38";  // savings
-  record[18] = "2";      // at 200 % a year
+  zovoda::ZovodamentRecord record = kCouple;
+  record.savingsBalance = 3e38f;
+  record.savingsRate = 2;  // 200 % a year
   ScratchFolder folder;
-  folder.write("RP", fileLines(record));
+  folder.write("RP", zovodamentFileText(record));
   const test_support::Run run = runProgram(kZovoda, folder, toMenu("8") + "b");
   EXPECT_EQ(run.status, 1);
   expectRows(run, {{14, kColumnHeadings}, {15, ""}});

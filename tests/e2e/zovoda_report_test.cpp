@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/harness.hpp"
 #include "tests/support/data_report_lines.hpp"
 #include "tests/support/file_lines.hpp"
+#include "tests/support/households.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/payout_report_lines.hpp"
 
@@ -20,46 +20,9 @@ using namespace test_support;
 
 const std::string kZovoda = ZOVODA_PATH;
 
-// "RP" with the slots given, every other slot 0.
-std::string zovodamentFile(const std::map<int, std::string>& slots) {
-  std::vector<std::string> lines(31, "0");
-  for (const auto& [slot, text] : slots) lines[std::size_t(slot)] = text;
-  return fileLines(lines);
-}
-
-// The households of data_report_lines.hpp, by slot.
-const std::string kMarried = zovodamentFile({{1, "1"},
-                                             {2, "1993"},
-                                             {3, "65"},
-                                             {4, "62"},
-                                             {5, "2"},
-                                             {6, "5"},
-                                             {7, "2"},
-                                             {8, "1025"},
-                                             {9, "512"},
-                                             {10, "1500.5"},
-                                             {11, "300"},
-                                             {13, "100000"},
-                                             {14, "50000"},
-                                             {15, "25000"},
-                                             {16, "4"},
-                                             {17, ".0726"},
-                                             {18, ".0724"},
-                                             {19, ".075"},
-                                             {21, "1"}});
-const std::string kSingle = zovodamentFile({{1, "1"},
-                                            {2, "1995"},
-                                            {3, "60"},
-                                            {5, "1"},
-                                            {6, "2"},
-                                            {8, "900"},
-                                            {12, "250"},
-                                            {14, "12345.5"},
-                                            {15, "-100"},
-                                            {16, "3.5"},
-                                            {17, ".07"},
-                                            {18, ".0749"},
-                                            {21, "1"}});
+// The households of data_report_lines.hpp.
+const std::string kMarried = zovodamentFileText(kMarriedOf1993);
+const std::string kSingle = zovodamentFileText(kSingleAt60);
 
 // Title, the two-program notice and the file recalled.
 const std::string kRecall = " cy\r";
@@ -126,17 +89,18 @@ TEST(ZovodaReport, NoPrintedCopyForAnyOtherAnswer) {
 
 // 69 years old in 1993, no inflation: a pension of 1000 keeping pace, social security of 800
 // begun at 65, savings of 12000 at 5 % and nothing else. Every year shows the same figures.
-const std::string kSixtyNine = zovodamentFile({{1, "1"},
-                                               {2, "1993"},
-                                               {3, "69"},
-                                               {5, "1"},
-                                               {6, "5"},
-                                               {8, "800"},
-                                               {10, "1000"},
-                                               {14, "12000"},
-                                               {18, ".05"},
-                                               {20, "1"},
-                                               {21, "1"}});
+const std::string kSixtyNine =
+    zovodamentFileText({.dataState = zovoda::kOrdinaryData,
+                        .zovodamentYear = 1993,
+                        .zovodamentAge = 69,
+                        .maritalStatus = zovoda::kSingle,
+                        .ssStartCode = 5,
+                        .ssMonthly = 800,
+                        .pensionMonthly = 1000,
+                        .savingsBalance = 12000,
+                        .savingsRate = 0.05f,
+                        .pensionCola = zovoda::kPensionKeepsPace,
+                        .realEstateGrowth = zovoda::kRealEstateKeepsPace});
 
 // The report page not printed, a span of 2 years and the basic strategy.
 const std::string kBasicRun = "SMITH\r12/22/93\rn\r2\rB";
@@ -178,16 +142,17 @@ TEST(ZovodaPayoutTable, HeadingAndRowsUpToThePauseAtSeventy) {
 
 TEST(ZovodaPayoutTable, SixteenYearsBeforeSeventyScrollTheHeadingUpToThePause) {
   // Single at 55, no inflation, savings of 12000 at 5 % and a pension of 1000; span of 30.
-  const std::string fiftyFive = zovodamentFile({{1, "1"},
-                                                {2, "1993"},
-                                                {3, "55"},
-                                                {5, "1"},
-                                                {6, "5"},
-                                                {10, "1000"},
-                                                {14, "12000"},
-                                                {18, ".05"},
-                                                {20, "1"},
-                                                {21, "1"}});
+  const std::string fiftyFive =
+      zovodamentFileText({.dataState = zovoda::kOrdinaryData,
+                          .zovodamentYear = 1993,
+                          .zovodamentAge = 55,
+                          .maritalStatus = zovoda::kSingle,
+                          .ssStartCode = 5,
+                          .pensionMonthly = 1000,
+                          .savingsBalance = 12000,
+                          .savingsRate = 0.05f,
+                          .pensionCola = zovoda::kPensionKeepsPace,
+                          .realEstateGrowth = zovoda::kRealEstateKeepsPace});
   ScratchFolder folder;
   const test_support::Run run = recall(folder, fiftyFive, "SMITH\r12/22/93\rn\r30\rB");
   EXPECT_EQ(run.status, 2);

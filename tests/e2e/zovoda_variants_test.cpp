@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/harness.hpp"
 #include "tests/support/file_lines.hpp"
+#include "tests/support/households.hpp"
 #include "tests/support/screen_checks.hpp"
 
 namespace {
@@ -14,26 +14,63 @@ using test_support::expectRows;
 using test_support::fileLines;
 using test_support::runProgram;
 using test_support::ScratchFolder;
+using test_support::zovodamentFileText;
 
 const std::string kZovoda = ZOVODA_PATH;
 
-// "RP" of a single household of 1993 with social security of 1000 begun at 65 and 4 %
-// inflation, with the slots given changed.
-std::string zovodamentFile(const std::map<int, std::string>& slots) {
-  std::map<int, std::string> all = {{1, "1"},    {2, "1993"}, {5, "1"}, {6, "5"},
-                                    {8, "1000"}, {16, "4"},   {21, "1"}};
-  for (const auto& [slot, text] : slots) all[slot] = text;
-  std::vector<std::string> lines(31, "0");
-  for (const auto& [slot, text] : all) lines[std::size_t(slot)] = text;
-  return fileLines(lines);
-}
+using zovoda::kOrdinaryData;
+using zovoda::kPensionFixed;
+using zovoda::kPensionIntermediate;
+using zovoda::kPensionKeepsPace;
+using zovoda::kRealEstateKeepsPace;
+using zovoda::kSingle;
 
+// Single households of 1993 with social security of 1000 begun at 65 and 4 % inflation.
+//
 // 70 years old: pension 1000 keeping pace, IRA 30000 at 6 %, savings 20000 at 5 %.
-const std::string kSeventy = zovodamentFile(
-    {{3, "70"}, {10, "1000"}, {13, "30000"}, {14, "20000"}, {17, ".06"}, {18, ".05"}, {20, "1"}});
-// 66 years old: pension 1000 keeping pace, savings 12000 at 5 %, no IRA.
-const std::string kSixtySix =
-    zovodamentFile({{3, "66"}, {10, "1000"}, {14, "12000"}, {18, ".05"}, {20, "1"}});
+const std::string kSeventy = zovodamentFileText({.dataState = kOrdinaryData,
+                                                 .zovodamentYear = 1993,
+                                                 .zovodamentAge = 70,
+                                                 .maritalStatus = kSingle,
+                                                 .ssStartCode = 5,
+                                                 .ssMonthly = 1000,
+                                                 .pensionMonthly = 1000,
+                                                 .iraBalance = 30000,
+                                                 .savingsBalance = 20000,
+                                                 .inflationPercent = 4,
+                                                 .iraRate = 0.06f,
+                                                 .savingsRate = 0.05f,
+                                                 .pensionCola = kPensionKeepsPace,
+                                                 .realEstateGrowth = kRealEstateKeepsPace});
+// 66 years old: pension 1000 keeping pace (or intermediate at 2 %), savings 12000 at 5 %, no IRA.
+std::string sixtySix(float pensionCola = kPensionKeepsPace, float pensionColaPercent = 0) {
+  return zovodamentFileText({.dataState = kOrdinaryData,
+                             .zovodamentYear = 1993,
+                             .zovodamentAge = 66,
+                             .maritalStatus = kSingle,
+                             .ssStartCode = 5,
+                             .ssMonthly = 1000,
+                             .pensionMonthly = 1000,
+                             .savingsBalance = 12000,
+                             .inflationPercent = 4,
+                             .savingsRate = 0.05f,
+                             .pensionCola = pensionCola,
+                             .realEstateGrowth = kRealEstateKeepsPace,
+                             .pensionColaPercent = pensionColaPercent});
+}
+const std::string kSixtySix = sixtySix();
+// 65 years old: no pension, savings 12000 at 5 %.
+const std::string kSixtyFive = zovodamentFileText({.dataState = kOrdinaryData,
+                                                   .zovodamentYear = 1993,
+                                                   .zovodamentAge = 65,
+                                                   .maritalStatus = kSingle,
+                                                   .ssStartCode = 5,
+                                                   .ssMonthly = 1000,
+                                                   .savingsBalance = 12000,
+                                                   .inflationPercent = 4,
+                                                   .savingsRate = 0.05f,
+                                                   .pensionCola = kPensionFixed,
+                                                   .realEstateGrowth = kRealEstateKeepsPace});
 
 // Title, notice, the file recalled, its report not printed and the time span: the menu.
 std::string menuWithSpan(const std::string& span) {
@@ -163,7 +200,7 @@ TEST(ZovodaVariants, ConstantPayoutDrawsSavingsUntilTheyCannotSustainIt) {
 
 TEST(ZovodaVariants, ChangeInAssetsTenYearsOnAfterABasicRun) {
   // 65 in 1993, no pension, savings 12000 at 5 %: the basic run of one year leaves f = 1.04.
-  const std::string file = zovodamentFile({{3, "65"}, {14, "12000"}, {18, ".05"}});
+  const std::string& file = kSixtyFive;
   const std::string basicRun = menuWithSpan("1") + "b" + " n\r";
   // The change in 2003 with savings of 24000 at 5 % and nothing else, then a span of 1.
   const std::string change =
@@ -211,8 +248,7 @@ TEST(ZovodaVariants, ChangeInAssetsCanBeDeclined) {
 TEST(ZovodaVariants, InflationChangeThenBasicStrategy) {
   // 6 % from now on: inflation-based rates of 8 %, social security growing by 6 %, while the
   // intermediate pension keeps the 2 % that half the old rate gave it.
-  const std::string file =
-      zovodamentFile({{3, "66"}, {10, "1000"}, {14, "12000"}, {18, ".05"}, {20, "2"}, {22, "2"}});
+  const std::string file = sixtySix(kPensionIntermediate, 2);
   const test_support::Run run = runWith(file, menuWithSpan("2") + "i6\r" + "i\ri\r0\r\r" + "b");
   EXPECT_EQ(run.status, 2);
   std::vector<std::string> screen =

@@ -9,6 +9,7 @@
 #include "tests/support/failure_of.hpp"
 #include "tests/support/fake_console.hpp"
 #include "tests/support/file_lines.hpp"
+#include "tests/support/households.hpp"
 #include "tests/support/padded_row.hpp"
 #include "tests/support/screen_checks.hpp"
 
@@ -20,52 +21,6 @@ using zovoda::ZovodamentRecord;
 using zovoda::ZovodaState;
 
 const std::string kEscape(1, console::keys::kEscape);
-
-// The households of data_report_lines.hpp.
-ZovodamentRecord marriedHousehold() {
-  ZovodamentRecord r;
-  r.dataState = 1;
-  r.zovodamentYear = 1993;
-  r.zovodamentAge = 65;
-  r.spouseAge = 62;
-  r.maritalStatus = 2;
-  r.ssStartCode = 5;
-  r.spouseSsStartCode = 2;
-  r.ssMonthly = 1025;
-  r.spouseSsMonthly = 512;
-  r.pensionMonthly = 1500.5f;
-  r.realEstateMonthly = 300;
-  r.otherMonthly = 0;
-  r.iraBalance = 100000;
-  r.savingsBalance = 50000;
-  r.stocksBalance = 25000;
-  r.inflationPercent = 4;
-  r.iraRate = 0.0726f;
-  r.savingsRate = 0.0724f;
-  r.dividendRate = 0.075f;
-  return r;
-}
-
-ZovodamentRecord singleAt60() {
-  ZovodamentRecord r;
-  r.dataState = 1;
-  r.zovodamentYear = 1995;
-  r.zovodamentAge = 60;
-  r.maritalStatus = 1;
-  r.ssStartCode = 2;
-  r.ssMonthly = 900;
-  r.pensionMonthly = 0;
-  r.realEstateMonthly = 0;
-  r.otherMonthly = 250;
-  r.iraBalance = 0;
-  r.savingsBalance = 12345.5f;
-  r.stocksBalance = -100;
-  r.inflationPercent = 3.5f;
-  r.iraRate = 0.07f;
-  r.savingsRate = 0.0749f;
-  r.dividendRate = 0;
-  return r;
-}
 
 struct Shown {
   Step next;
@@ -124,7 +79,7 @@ TEST(ZovodamentDataReport, NameAndDateAreAskedFirstAndKept) {
   c.keyboard.watch(c.screen);
   ZovodaState state;
   state.userName = "old";
-  const Shown shown = runReport(c, marriedHousehold(), state);
+  const Shown shown = runReport(c, kMarriedOf1993, state);
   EXPECT_EQ(shown.next, Step::AskTimeSpan);
   EXPECT_EQ(state.userName, "J. Q. PUBLIC");
   EXPECT_EQ(state.reportDate, "Dec 22 1993");
@@ -143,10 +98,9 @@ TEST(ZovodamentDataReport, ScreenPagesOfAMarriedAndASingleHousehold) {
     std::vector<std::string> rows;
     std::string answer;  // to the printer question
   } const cases[] = {
-      {"married", marriedHousehold(), "SMITH\r12/22/93\rn\r", marriedPage("SMITH", "12/22/93"),
-       "n"},
+      {"married", kMarriedOf1993, "SMITH\r12/22/93\rn\r", marriedPage("SMITH", "12/22/93"), "n"},
       // Name and date may stay empty: the date line is then 40 blanks.
-      {"single", singleAt60(), "\r\r\r", singlePage("", ""), ""},
+      {"single", kSingleAt60, "\r\r\r", singlePage("", ""), ""},
   };
   for (const Case& test : cases) {
     ConsoleAfterMenu c(test.keys);
@@ -166,7 +120,7 @@ TEST(ZovodamentDataReport, ScreenPagesOfAMarriedAndASingleHousehold) {
 TEST(ZovodamentDataReport, MarriedSpouseNotYetDrawingIsLeftOutOfTheSum) {
   ConsoleAfterMenu c("\r\r\r");
   ZovodaState state;
-  ZovodamentRecord record = marriedHousehold();
+  ZovodamentRecord record = kMarriedOf1993;
   record.spouseSsStartCode = 5;  // 65, the spouse is 62
   runReport(c, record, state);
   EXPECT_EQ(c.screen.rowText(10), padded("    Social Security:         1025 "));
@@ -177,7 +131,7 @@ TEST(ZovodamentDataReport, PrintedCopyOfAMarriedHousehold) {
   for (const std::string yes : {"y", "Y", "  y"}) {
     ConsoleAfterMenu c("SMITH\r12/22/93\r" + yes + "\r");
     ZovodaState state;
-    const Shown shown = runReport(c, marriedHousehold(), state);
+    const Shown shown = runReport(c, kMarriedOf1993, state);
     EXPECT_EQ(shown.next, Step::AskTimeSpan);
     EXPECT_EQ(shown.printer, fileLines(marriedCopy("SMITH", "12/22/93")))
         << "answer '" << yes << "'";
@@ -192,7 +146,7 @@ TEST(ZovodamentDataReport, PrintedCopyOfASingleHouseholdWithoutNameOrDate) {
     ConsoleAfterMenu c(skipped + skipped + "y\r");
     ZovodaState state;
     state.reportDate = "earlier";
-    EXPECT_EQ(runReport(c, singleAt60(), state).printer, fileLines(singleCopy("", "")))
+    EXPECT_EQ(runReport(c, kSingleAt60, state).printer, fileLines(singleCopy("", "")))
         << int(skipped[0]);
     EXPECT_EQ(state.userName, "") << int(skipped[0]);
     EXPECT_EQ(state.reportDate, "") << int(skipped[0]);
@@ -205,7 +159,7 @@ TEST(ZovodamentDataReport, AnyOtherAnswerSkipsThePrinterWithoutAskingAgain) {
        std::vector<std::string>{"n\r", "N\r", "\r", "yes\r", "x\r", kEscape}) {
     ConsoleAfterMenu c("A\rB\r" + answer);
     ZovodaState state;
-    const Shown shown = runReport(c, marriedHousehold(), state);
+    const Shown shown = runReport(c, kMarriedOf1993, state);
     EXPECT_EQ(shown.next, Step::AskTimeSpan) << "answer '" << answer << "'";
     EXPECT_EQ(shown.printer, "") << "answer '" << answer << "'";
     EXPECT_EQ(c.screen.rowText(21), padded("    Stocks/Mutual Fds:       7.5 "));
@@ -224,7 +178,7 @@ TEST(ZovodamentDataReport, FiguresBeyondSinglePrecisionEndWithOverflow) {
   for (const Case& test : cases) {
     ConsoleAfterMenu c("A\rB\r");
     ZovodaState state;
-    state.record = marriedHousehold();
+    state.record = kMarriedOf1993;
     test.change(state.record);
     EXPECT_EQ(failureOf([&] { zovoda::showZovodamentData(c.console, state); }), "Overflow")
         << test.name;

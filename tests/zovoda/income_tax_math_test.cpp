@@ -17,11 +17,9 @@ constexpr TaxChoices kTwentyPercent{2, 20, 0.9f, 0};
 
 ZovodamentRecord household(float maritalStatus, float zovodamentYear = 1993,
                            float inflationPercent = 0) {
-  ZovodamentRecord record;
-  record.maritalStatus = maritalStatus;
-  record.zovodamentYear = zovodamentYear;
-  record.inflationPercent = inflationPercent;
-  return record;
+  return {.zovodamentYear = zovodamentYear,
+          .maritalStatus = maritalStatus,
+          .inflationPercent = inflationPercent};
 }
 
 TEST(TaxIndex, GrowsToTheZovodamentYearForNineYearsAtMostThenWithInflation) {

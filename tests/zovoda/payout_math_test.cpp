@@ -7,13 +7,14 @@
 
 #include "console/run_time_failure.hpp"
 #include "tests/support/failure_of.hpp"
+#include "tests/support/households.hpp"
 #include "tests/zovoda/payout_testing.hpp"
 
 namespace {
 
 using test_support::failureOf;
+using test_support::kSingleAt65;
 using test_support::PayoutRecorder;
-using test_support::single65;
 using zovoda::PayoutRun;
 using zovoda::PayoutStrategy;
 using zovoda::ZovodamentRecord;
@@ -61,7 +62,7 @@ void expectShown(const PayoutRun& row, const Shown& shown) {
 }
 
 TEST(PayoutEngine, SingleAt65Over30YearsPausesAfterAge70AndEmptiesTheIraAfter82) {
-  const Study run = study(stateOf(single65(), 30));
+  const Study run = study(stateOf(kSingleAt65, 30));
   ASSERT_EQ(run.rows.size(), 31u);
   EXPECT_EQ(run.recorder.rowsBeforeFrom70(), 6);
   EXPECT_EQ(run.rows[5].A, 70);
@@ -86,7 +87,7 @@ TEST(PayoutEngine, SingleAt65Over30YearsPausesAfterAge70AndEmptiesTheIraAfter82)
 }
 
 TEST(PayoutEngine, FromAge71TheIraShrinksByOneTwelfthThenOneEleventhUntilEmptyAt82) {
-  ZovodamentRecord record = single65();
+  ZovodamentRecord record = kSingleAt65;
   record.iraBalance = 12000;
   record.savingsBalance = record.stocksBalance = 0;
   record.iraRate = record.savingsRate = record.dividendRate = 0;
@@ -102,7 +103,7 @@ TEST(PayoutEngine, FromAge71TheIraShrinksByOneTwelfthThenOneEleventhUntilEmptyAt
 }
 
 TEST(PayoutEngine, At70OrMoreTheFirstWithdrawalFollowsTheFirstRowThenTheInterestTransfer) {
-  ZovodamentRecord record = single65();
+  ZovodamentRecord record = kSingleAt65;
   record.zovodamentAge = 72;
   record.iraBalance = 11000;
   record.iraRate = 0.1f;
@@ -140,7 +141,7 @@ TEST(PayoutEngine, SpansGiveOneRowPerYearAndThePauseWhereThePhaseFrom70Begins) {
       {72, 2, 3, 1},  {65, -3, 1, -1}, {65, 100, 101, 6}, {40, 150, 151, 31},
   };
   for (const Case& test : cases) {
-    ZovodamentRecord record = single65();
+    ZovodamentRecord record = kSingleAt65;
     record.zovodamentAge = test.age;
     const Study run = study(stateOf(record, test.span));
     ASSERT_EQ(run.rows.size(), test.rows) << test.age << " over " << test.span;
@@ -152,7 +153,7 @@ TEST(PayoutEngine, SpansGiveOneRowPerYearAndThePauseWhereThePhaseFrom70Begins) {
 }
 
 TEST(PayoutEngine, MarriedWithEqualAgesKeepsThreeThirteenthsAt87AndEmptiesTheIraAt88) {
-  ZovodamentRecord record = single65();
+  ZovodamentRecord record = kSingleAt65;
   record.maritalStatus = 2;
   record.zovodamentAge = record.spouseAge = 87;
   record.spouseSsStartCode = 5;
@@ -178,16 +179,14 @@ TEST(PayoutEngine, LifeExpectancyDivisorGrowsWhenTheSpouseIsYounger) {
       {2, 62, 65, 17.034000396728516f},
   };
   for (const Case& test : cases) {
-    ZovodamentRecord record;
-    record.maritalStatus = test.marital;
-    record.zovodamentAge = test.age;
-    record.spouseAge = test.spouseAge;
+    const ZovodamentRecord record{
+        .zovodamentAge = test.age, .spouseAge = test.spouseAge, .maritalStatus = test.marital};
     EXPECT_EQ(zovoda::lifeExpectancyDivisor(record), test.L) << test.age << "/" << test.spouseAge;
   }
 }
 
 TEST(PayoutEngine, StartCode5At62ShowsNoBenefitUntil65ThenThreeYearsOfInflation) {
-  ZovodamentRecord record = single65();
+  ZovodamentRecord record = kSingleAt65;
   record.zovodamentAge = 62;
   record.ssMonthly = 1000;
   record.inflationPercent = 4;
@@ -211,12 +210,11 @@ TEST(PayoutEngine, GrowthFactorsByStrategyAndAdjustment) {
       {PayoutStrategy::ReducePayout, 1, 0, 2, 0, {1, 1.04f, 1.04f, 1.04f}},
   };
   for (const Case& test : cases) {
-    ZovodamentRecord record;
-    record.inflationPercent = 4;
-    record.pensionCola = test.cola;
-    record.pensionColaPercent = test.colaPercent;
-    record.realEstateGrowth = test.growth;
-    record.realEstateGrowthPercent = test.growthPercent;
+    const ZovodamentRecord record{.inflationPercent = 4,
+                                  .pensionCola = test.cola,
+                                  .realEstateGrowth = test.growth,
+                                  .pensionColaPercent = test.colaPercent,
+                                  .realEstateGrowthPercent = test.growthPercent};
     const zovoda::GrowthFactors growth = zovoda::growthFactors(record, test.strategy);
     const int code = int(test.strategy);
     EXPECT_EQ(growth.d, test.expected.d) << code << " cola " << test.cola;
@@ -227,7 +225,7 @@ TEST(PayoutEngine, GrowthFactorsByStrategyAndAdjustment) {
 }
 
 TEST(PayoutEngine, ConstantDollarsKeepBenefitsAndStocksWhileSavingsIraOtherAndPensionShrink) {
-  ZovodamentRecord record = single65();
+  ZovodamentRecord record = kSingleAt65;
   record.pensionMonthly = 1000;
   record.otherMonthly = 520;
   record.ssMonthly = 1000;
@@ -295,7 +293,7 @@ TEST(PayoutEngine, IraWithdrawalTakesOneNthOrTheWholeIraBelowOne) {
 }
 
 TEST(PayoutEngine, ChangeInAssetsBeforeAnyRunFollowsTheBasicRulesWithTheCurrentDivisor) {
-  ZovodamentRecord record = single65();
+  ZovodamentRecord record = kSingleAt65;
   record.dataState = 9;
   const Study run = study(stateOf(record, 0, PayoutStrategy::None));
   // The entered balances close the change year: its IRA interest of 2600 goes back to savings
@@ -319,7 +317,7 @@ TEST(PayoutEngine, ChangeInAssetsUnderReducePayoutTakesBackTheReinvestedInterest
       {72, 27550.91015625f, 20000, 42836.36328125f},
   };
   for (const Case& test : cases) {
-    ZovodamentRecord record = single65();
+    ZovodamentRecord record = kSingleAt65;
     record.dataState = 9;
     record.zovodamentAge = test.age;
     const Study run = study(stateOf(record, 0, PayoutStrategy::ReducePayout));
@@ -337,16 +335,16 @@ TEST(PayoutEngine, AbsurdFiguresEndWithOverflowOrDivisionByZero) {
     PayoutStrategy strategy;
     const char* message;
   };
-  ZovodamentRecord interest = single65();
+  ZovodamentRecord interest = kSingleAt65;
   interest.savingsBalance = 3e38f;
   interest.savingsRate = 2;
-  ZovodamentRecord growth = single65();
+  ZovodamentRecord growth = kSingleAt65;
   growth.stocksBalance = 3e38f;
   growth.inflationPercent = 100;
-  ZovodamentRecord total = single65();
+  ZovodamentRecord total = kSingleAt65;
   total.pensionMonthly = 3e38f;
   total.otherMonthly = 3e38f;
-  ZovodamentRecord noDollar = single65();
+  ZovodamentRecord noDollar = kSingleAt65;
   noDollar.inflationPercent = -100;
   const Case cases[] = {
       {"interest", interest, PayoutStrategy::Basic, "Overflow"},

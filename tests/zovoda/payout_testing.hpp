@@ -8,28 +8,6 @@
 
 namespace test_support {
 
-// A single person retiring at 65 in 1995 with a fixed pension and 3 % inflation.
-inline zovoda::ZovodamentRecord single65() {
-  zovoda::ZovodamentRecord r;
-  r.dataState = 1;
-  r.zovodamentYear = 1995;
-  r.zovodamentAge = 65;
-  r.maritalStatus = 1;
-  r.ssStartCode = 5;
-  r.ssMonthly = 1100;
-  r.pensionMonthly = 900;
-  r.iraBalance = 40000;
-  r.savingsBalance = 30000;
-  r.stocksBalance = 20000;
-  r.inflationPercent = 3;
-  r.iraRate = 0.065f;
-  r.savingsRate = 0.05f;
-  r.dividendRate = 0.03f;
-  r.pensionCola = 0;
-  r.realEstateGrowth = 1;
-  return r;
-}
-
 // Records what a payout run shows, in order.
 class PayoutRecorder : public zovoda::PayoutSink {
  public:

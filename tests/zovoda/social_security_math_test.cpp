@@ -121,9 +121,7 @@ TEST(SocialSecurity, ResultsBeyondSinglePrecisionOverflow) {
   EXPECT_EQ(failureOf([&] { maxBenefitAtZovodament(2100, 1993, most); }), "Overflow");
   EXPECT_EQ(failureOf([&] { ownMaximumBenefit(5, most); }), "Overflow");
   EXPECT_EQ(failureOf([&] { spouseBenefit(2, 5, most, 0); }), "Overflow");
-  ZovodamentRecord record;
-  record.maritalStatus = 1;
-  record.ssMonthly = 1e30f;
+  const ZovodamentRecord record{.maritalStatus = kSingle, .ssMonthly = 1e30f};
   EXPECT_EQ(failureOf([&] { yearlyBenefit(record, 40, 80, 0, 10, true); }), "Overflow");
   EXPECT_EQ(failureOf([&] { maxBenefitAtZovodament(1970, 1993, most); }), "");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/fake_console.hpp"
+#include "tests/support/households.hpp"
 #include "tests/zovoda/payout_testing.hpp"
 #include "zovoda/payout_math.hpp"
 #include "zovoda/payout_study.hpp"
@@ -19,7 +20,7 @@ using zovoda::ZovodaState;
 
 // Real estate and other income to reinvest from, and no inflation.
 ZovodamentRecord single65() {
-  ZovodamentRecord r = test_support::single65();
+  ZovodamentRecord r = test_support::kSingleAt65;
   r.realEstateMonthly = 200;
   r.otherMonthly = 100;
   r.inflationPercent = 0;
@@ -168,8 +169,7 @@ TEST(StrategyVariants, FirstYearAdjustmentTakesBackTheChangeYearsIraStep) {
       {"past the divisor: nothing", 83, 13, 10000, 10000, 7, 10000, 10000, 7},
   };
   for (const Case& test : cases) {
-    ZovodamentRecord record;
-    record.savingsRate = record.iraRate = record.dividendRate = 0.1f;
+    const ZovodamentRecord record{.iraRate = 0.1f, .savingsRate = 0.1f, .dividendRate = 0.1f};
     PayoutRun run;
     run.A = test.A;
     run.S = test.S, run.I = test.I, run.K = 2000;
