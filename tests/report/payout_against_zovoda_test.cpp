@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/harness.hpp"
+#include "tests/report/report_run.hpp"
+#include "tests/support/file_lines.hpp"
+
+namespace {
+
+using report_test::CsvRow;
+using report_test::csvRows;
+using report_test::runReport;
+using report_test::words;
+using test_support::ScratchFolder;
+
+const std::string kZovoda = ZOVODA_PATH;
+const std::string kPayoutHeader =
+    "year,age,spouse_age,pension,social_security,savings,stock,ira,real_estate,other,income_tax,"
+    "total,savings_balance,stock_balance,ira_balance";
+
+struct Household {
+  std::string name;
+  std::vector<std::string> slots;  // slots 1 to 25 of "RP"
+  int span;
+  std::string payout;  // a required payout for constant-payout
+};
+
+std::string zovodamentFile(const Household& household) {
+  std::vector<std::string> lines{"0"};
+  lines.insert(lines.end(), household.slots.begin(), household.slots.end());
+  lines.resize(31, "0");
+  return test_support::fileLines(lines);
+}
+
+const std::vector<Household> kHouseholds{
+    // Single at 64, benefit from 63, a pension keeping pace and all three balances.
+    {"single",
+     {"1",     "1995",  "64",  "0",   "1",   "3",   "0", "980", "0", "900", "200", "50", "60000",
+      "45000", "25000", "3.5", ".07", ".05", ".02", "1", "1",   "0", "0",   "0",   "0"},
+     25,
+     "3200"},
+    // Married, both 66, an intermediate pension and real estate growing faster.
+    {"married",
+     {"1",    "1993", "66",  "66",    "2",     "5",     "5", "1100", "550",
+      "1200", "300",  "100", "80000", "30000", "40000", "4", ".06",  ".05",
+      ".03",  "2",    "2",   "2",     "1.5",   "0",     "0"},
+     30,
+     "4500"},
+    // A spouse eleven years younger, whose benefit begins seven years on; a fixed pension.
+    {"younger spouse",
+     {"1",     "1994",  "68", "57",  "2",   "2",    "4", "1300", "600", "700", "400", "0", "150000",
+      "20000", "10000", "3",  ".08", ".04", ".025", "0", "1",    "0",   "0",   "0",   "0"},
+     35,
+     "5000"},
+    // Single at 72: the IRA is paid out by 82, within the span; the payout asked for soon
+    // outruns what is left.
+    {"IRA empty before the end",
+     {"1",    "1993", "72", "0",   "1",   "5",   "0", "900", "0", "0", "0", "0", "30000",
+      "5000", "2000", "4",  ".06", ".05", ".03", "1", "1",   "0", "0", "0", "0"},
+     20,
+     "2600"},
+    // A change in assets pending in the file: its year's IRA step is taken back.
+    {"change in assets pending",
+     {"9",     "2001",  "67", "64",  "2",   "3",   "2", "1200", "700", "800", "0", "250", "50000",
+      "40000", "15000", "3",  ".07", ".05", ".02", "1", "1",    "0",   "0",   "0", "0"},
+     20,
+     "4000"},
+};
+
+struct Strategy {
+  std::string name;
+  std::vector<std::string> options;  // beyond --strategy
+  std::string keys;                  // the menu key and its questions in zovoda
+};
+
+std::vector<Strategy> strategiesFor(const Household& household) {
+  return {
+      {"basic", {}, "b"},
+      {"reduce", {}, "r"},
+      {"constant-dollars", {}, "c"},
+      {"constant-payout", {"--payout", household.payout}, "p" + household.payout + "\r"},
+      {"after-tax", {}, "tf\r\rd\ry\r\r"},
+      {"after-tax",
+       {"--tax", "22", "--pension-taxable", "50", "--bond-interest-tax-free"},
+       "tx\r22\r\r50\rn\r\r"},
+  };
+}
+
+struct PrintedTable {
+  std::vector<std::vector<std::string>> rows;  // the words of each row
+  std::vector<std::string> closing;            // floor(S), floor(K), floor(I)
+};
+
+// The rows and closing balances of zovoda's printed table.
+PrintedTable printedTable(const std::string& printer) {
+  const std::vector<std::string> lines = test_support::printerLines(printer);
+  PrintedTable table;
+  std::size_t i = 0;
+  while (i < lines.size() && lines[i].find("Year   Pens'n") == std::string::npos) ++i;
+  for (i += 2; i < lines.size() && !lines[i].empty(); ++i) {
+    if (lines[i].find("INSUFFICIENT") == std::string::npos) table.rows.push_back(words(lines[i]));
+  }
+  for (++i; i < lines.size() && lines[i].find("Balance =") != std::string::npos; ++i) {
+    table.closing.push_back(words(lines[i]).back());
+  }
+  return table;
+}
+
+// zovoda from its title: the file recalled, the span, the strategy's key and questions (none
+// when a change is pending, which runs at the span), the pauses, and the printed copy.
+PrintedTable zovodaTable(const Household& household, const std::string& strategyKeys) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile(household));
+  const bool pending = household.slots[0] == "9";
+  const int age = std::stoi(household.slots[2]);
+  const bool from70 = age >= 70 || (household.span >= 2 && household.span > 70 - age);
+  const std::string keys = " cy\rSMITH\r12/22/93\rn\r" + std::to_string(household.span) + "\r" +
+                           (pending ? "" : strategyKeys) + (from70 ? "  " : " ") + "y\r";
+  const test_support::Run run = test_support::runProgram(kZovoda, folder, keys);
+  EXPECT_EQ(run.status, 2);
+  return printedTable(run.printer);
+}
+
+std::vector<std::string> payoutArguments(const Household& household, const Strategy& strategy,
+                                         const std::string& format) {
+  std::vector<std::string> arguments{
+      "payout",     "--rp",        "RP",       "--span", std::to_string(household.span),
+      "--strategy", strategy.name, "--format", format};
+  arguments.insert(arguments.end(), strategy.options.begin(), strategy.options.end());
+  return arguments;
+}
+
+// The CSV rows of the report, header checked and left out.
+std::vector<CsvRow> reportRows(const Household& household, const Strategy& strategy) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile(household));
+  const report_test::ReportRun run = runReport(folder, payoutArguments(household, strategy, "csv"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<CsvRow> rows = csvRows(run.out);
+  EXPECT_FALSE(rows.empty());
+  if (rows.empty()) return rows;
+  EXPECT_EQ(rows.front(), csvRows(kPayoutHeader).front());
+  rows.erase(rows.begin());
+  return rows;
+}
+
+// year, pension, social security, savings, stock, IRA, real estate, other and total: the
+// columns of the printed row, in its order.
+const std::vector<std::size_t> kPrintedColumns{0, 3, 4, 5, 6, 7, 8, 9, 11};
+
+TEST(ReportPayout, CsvRowsAreTheRowsOfZovodasPrintedTable) {
+  for (const Household& household : kHouseholds) {
+    for (const Strategy& strategy : strategiesFor(household)) {
+      // A pending change runs at the time span with the basic rules: only basic compares.
+      if (household.slots[0] == "9" && strategy.name != "basic") continue;
+      SCOPED_TRACE(household.name + ", " + strategy.name + " " + strategy.keys);
+      const PrintedTable printed = zovodaTable(household, strategy.keys);
+      const std::vector<CsvRow> rows = reportRows(household, strategy);
+      ASSERT_EQ(rows.size(), printed.rows.size());
+      ASSERT_EQ(rows.size(), std::size_t(household.span) + 1);
+      const bool married = household.slots[4] != "1";
+      for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE("row " + std::to_string(k));
+        ASSERT_EQ(rows[k].size(), 15u);
+        std::vector<std::string> figures;
+        for (std::size_t column : kPrintedColumns) figures.push_back(rows[k][column]);
+        EXPECT_EQ(figures, printed.rows[k]);
+        EXPECT_EQ(rows[k][1], std::to_string(std::stoi(household.slots[2]) + int(k)));
+        EXPECT_EQ(rows[k][2],
+                  married ? std::to_string(std::stoi(household.slots[3]) + int(k)) : "");
+        const int pension = std::stoi(rows[k][3]);
+        const int tax = std::stoi(rows[k][10]);
+        if (strategy.name != "after-tax") {
+          EXPECT_EQ(tax, 0);
+        }
+        // The total is the sum of the columns less the tax, except where a constant payout
+        // reinvests or draws.
+        if (strategy.name != "constant-payout") {
+          int sum = pension - tax;
+          for (std::size_t column = 4; column <= 9; ++column) sum += std::stoi(rows[k][column]);
+          EXPECT_EQ(sum, std::stoi(rows[k][11]));
+        }
+      }
+      // The last year's balances are the closing balances of the table.
+      EXPECT_EQ(std::vector<std::string>(rows.back().begin() + 12, rows.back().end()),
+                printed.closing);
+    }
+  }
+}
+
+TEST(ReportPayout, AfterTaxRowsDifferFromBasicOnlyByTheTax) {
+  const Household& household = kHouseholds[1];
+  const std::vector<Strategy> strategies = strategiesFor(household);
+  const std::vector<CsvRow> basic = reportRows(household, strategies[0]);
+  const std::vector<CsvRow> afterTax = reportRows(household, strategies[4]);
+  ASSERT_EQ(basic.size(), afterTax.size());
+  bool taxed = false;
+  for (std::size_t k = 0; k < basic.size(); ++k) {
+    const int tax = std::stoi(afterTax[k][10]);
+    taxed = taxed || tax > 0;
+    EXPECT_EQ(std::stoi(basic[k][11]) - tax, std::stoi(afterTax[k][11])) << "row " << k;
+    EXPECT_EQ(std::vector<std::string>(basic[k].begin() + 12, basic[k].end()),
+              std::vector<std::string>(afterTax[k].begin() + 12, afterTax[k].end()));
+  }
+  EXPECT_TRUE(taxed);
+}
+
+// The first year whose closing balances (those columns) are all 0, or empty.
+std::string firstEmptyYear(const std::vector<CsvRow>& rows, std::vector<std::size_t> columns) {
+  for (const CsvRow& row : rows) {
+    bool empty = true;
+    for (std::size_t column : columns) empty = empty && std::stod(row[column]) <= 0;
+    if (empty) return row[0];
+  }
+  return "";
+}
+
+TEST(ReportCompare, EachRowAgreesWithThePayoutCsvOfItsStrategy) {
+  for (const Household& household : kHouseholds) {
+    SCOPED_TRACE(household.name);
+    ScratchFolder folder;
+    folder.write("RP", zovodamentFile(household));
+    const report_test::ReportRun run =
+        runReport(folder, {"compare", "--rp", "RP", "--span", std::to_string(household.span),
+                           "--payout", household.payout, "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<CsvRow> rows = csvRows(run.out);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], csvRows("strategy,first_year_total,last_year_total,total_received,"
+                               "ira_empty_year,savings_and_stock_empty_year,closing_savings,"
+                               "closing_stock,closing_ira")
+                           .front());
+    const std::vector<Strategy> strategies = strategiesFor(household);
+    for (std::size_t s = 0; s < 5; ++s) {
+      const Strategy& strategy = strategies[s];
+      SCOPED_TRACE(strategy.name);
+      const std::vector<CsvRow> payout = reportRows(household, strategy);
+      ASSERT_FALSE(payout.empty());
+      long long received = 0;
+      for (const CsvRow& row : payout) received += 12LL * std::stoll(row[11]);
+      const CsvRow& last = payout.back();
+      EXPECT_EQ(rows[s + 1],
+                (CsvRow{strategy.name, payout.front()[11], last[11], std::to_string(received),
+                        firstEmptyYear(payout, {14}), firstEmptyYear(payout, {12, 13}), last[12],
+                        last[13], last[14]}));
+    }
+  }
+}
+
+TEST(ReportCompare, WithoutAPayoutTheConstantPayoutIsLeftOut) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile(kHouseholds[0]));
+  const report_test::ReportRun run =
+      runReport(folder, {"compare", "--rp", "RP", "--span", "3", "--format", "csv"});
+  EXPECT_EQ(run.status, 0);
+  std::vector<std::string> names;
+  for (const CsvRow& row : csvRows(run.out)) names.push_back(row[0]);
+  EXPECT_EQ(names, (std::vector<std::string>{"strategy", "basic", "reduce", "constant-dollars",
+                                             "after-tax"}));
+}
+
+TEST(ReportPayout, InsufficientAssetsAreNoticedOnStandardErrorAndInTheJson) {
+  const Household& household = kHouseholds[3];
+  const Strategy strategy = strategiesFor(household)[3];
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile(household));
+  const report_test::ReportRun run =
+      runReport(folder, payoutArguments(household, strategy, "json"));
+  EXPECT_EQ(run.status, 0);
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  ASSERT_FALSE(json["notices"].empty());
+  const std::string text = "INSUFFICIENT LIQUID ASSETS TO SUSTAIN DESIRED PAYOUT";
+  for (const auto& notice : json["notices"]) {
+    EXPECT_EQ(notice["text"], text);
+    EXPECT_NE(run.err.find(std::to_string(notice["year"].get<int>()) + ": " + text),
+              std::string::npos);
+  }
+  EXPECT_TRUE(json["failure"].is_null());
+}
+
+TEST(ReportPayout, JsonHoldsTheInputsAndTheRowsOfTheCsv) {
+  for (const Household& household : kHouseholds) {
+    for (const Strategy& strategy : strategiesFor(household)) {
+      SCOPED_TRACE(household.name + ", " + strategy.name);
+      ScratchFolder folder;
+      folder.write("RP", zovodamentFile(household));
+      const report_test::ReportRun run =
+          runReport(folder, payoutArguments(household, strategy, "json"));
+      EXPECT_EQ(run.status, 0);
+      const nlohmann::json json = nlohmann::json::parse(run.out);
+      EXPECT_EQ(json["inputs"]["strategy"]["name"], strategy.name);
+      EXPECT_EQ(json["inputs"]["span"], household.span);
+      EXPECT_EQ(json["inputs"]["record"]["zovodamentYear"], std::stoi(household.slots[1]));
+      EXPECT_EQ(json["inputs"]["record"]["dataState"], std::stoi(household.slots[0]));
+      const std::vector<CsvRow> csv = reportRows(household, strategy);
+      const CsvRow names = csvRows(kPayoutHeader).front();
+      ASSERT_EQ(json["rows"].size(), csv.size());
+      for (std::size_t k = 0; k < csv.size(); ++k) {
+        for (std::size_t c = 0; c < names.size(); ++c) {
+          const nlohmann::json& value = json["rows"][k][names[c]];
+          EXPECT_EQ(value.is_null() ? "" : value.dump(), csv[k][c]) << names[c] << " row " << k;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

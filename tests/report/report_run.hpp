@@ -1,0 +1,75 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/scratch_folder.hpp"
+
+namespace report_test {
+
+const std::string kReport = REPORT_PATH;
+
+struct ReportRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string quoted(const std::string& text) {
+  std::string result = "'";
+  for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return result + "'";
+}
+
+// talloway-report with the arguments, in the folder, with the data folder set to it.
+inline ReportRun runReport(const test_support::ScratchFolder& folder,
+                           const std::vector<std::string>& arguments) {
+  std::string command = "cd " + quoted(folder.path().string()) +
+                        " && TALLOWAY_DATA=" + quoted(folder.path().string()) + " " +
+                        quoted(kReport);
+  for (const std::string& argument : arguments) command += " " + quoted(argument);
+  command += " >.out 2>.err";
+  const int raw = std::system(command.c_str());
+  ReportRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, folder.read(".out"), folder.read(".err")};
+  std::filesystem::remove(folder.path() / ".out");
+  std::filesystem::remove(folder.path() / ".err");
+  return run;
+}
+
+using CsvRow = std::vector<std::string>;
+
+// The records of a CSV text of unquoted fields, each line ended by CR LF.
+inline std::vector<CsvRow> csvRows(const std::string& text) {
+  std::vector<CsvRow> rows;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    const std::string line = text.substr(start, end - start);
+    CsvRow fields;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t comma = line.find(',', from);
+      fields.push_back(line.substr(from, comma - from));
+      if (comma == std::string::npos) break;
+      from = comma + 1;
+    }
+    rows.push_back(fields);
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  return rows;
+}
+
+// The blank-separated words of a printed line.
+inline std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> result;
+  for (std::string word; in >> word;) result.push_back(word);
+  return result;
+}
+
+}  // namespace report_test
