@@ -8,8 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "console/single_precision.hpp"
 #include "console/run_time_failure.hpp"
+#include "console/single_precision.hpp"
 #include "report/strategies.hpp"
 #include "zovoda/data_entry_page.hpp"
 #include "zovoda/income_tax_math.hpp"
@@ -178,6 +178,12 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
   addOutputOptions(*netWorthCommand, netWorthOutput);
   netWorthCommand->footer("Example: talloway-report networth --file TWO --chart networth.pdf");
 
+  if (argc > 1 && argv[1][0] != '-') {
+    const std::string first = argv[1];
+    if (first != "payout" && first != "compare" && first != "networth") {
+      return usageError("unknown subcommand: " + first);
+    }
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/report/report_run.hpp"
+#include "tests/support/file_lines.hpp"
+
+namespace {
+
+using report_test::csvRows;
+using report_test::ReportRun;
+using report_test::runReport;
+using test_support::ScratchFolder;
+
+// A married couple of 65 and 62 in 1993 with the three balances.
+std::string zovodamentFile(const std::string& savings = "40000",
+                           const std::string& savingsRate = ".06") {
+  std::vector<std::string> lines{"0",     "1",     "1993", "65",   "62",        "2",   "5",
+                                 "5",     "1000",  "500",  "1250", "350",       "75",  "60000",
+                                 savings, "30000", "4",    ".07",  savingsRate, ".03", "1",
+                                 "1",     "2",     "0",    "0",    "0"};
+  lines.resize(31, "0");
+  return test_support::fileLines(lines);
+}
+
+std::vector<std::string> withOutputs(std::vector<std::string> arguments) {
+  arguments.insert(arguments.end(), {"--output", "out.csv", "--chart", "chart.png"});
+  return arguments;
+}
+
+// Nothing but the data files: no output, no chart, no temporary.
+void expectNothingWritten(const ScratchFolder& folder) {
+  for (const std::string& name : folder.names()) {
+    EXPECT_TRUE(name == "RP" || name == "ONE" || name == "SHORT") << name << " was written";
+  }
+}
+
+TEST(ReportErrors, MissingAndShortFilesEndWithTheProgramsMessageAndThePath) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {{"payout", "--span", "5", "--strategy", "basic"}, "File not found: "},
+      {{"compare", "--span", "5", "--rp", "SHORT"}, "Input past end of file: SHORT"},
+      {{"payout", "--span", "5", "--strategy", "basic", "--rp", "nowhere/RP"},
+       "Path not found: nowhere/RP"},
+      {{"networth", "--file", "SHORT"}, "Input past end of file: SHORT"},
+      {{"networth"}, "File not found: "},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.arguments.front() + " " + test.message);
+    ScratchFolder folder;
+    folder.write("SHORT", test_support::fileLines({"1", "1993", "65"}));
+    const ReportRun run = runReport(folder, withOutputs(test.arguments));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("talloway-report: " + test.message, 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+    expectNothingWritten(folder);
+  }
+  // The default files are those of the data folder, named with their path.
+  ScratchFolder folder;
+  EXPECT_NE(runReport(folder, {"networth"}).err.find((folder.path() / "ONE").string()),
+            std::string::npos);
+}
+
+TEST(ReportErrors, BadOptionsGiveOneLineAndTheUsageWithStatus64) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string reason;
+  };
+  const std::vector<Case> cases{
+      {{}, ""},
+      {{"payout", "--strategy", "basic"}, "--span"},
+      {{"compare", "--span", "-1"}, "--span: negative"},
+      {{"compare", "--span", "ten"}, "--span: not a number"},
+      {{"compare", "--span", "1e39"}, "--span: beyond single precision"},
+      {{"compare", "--span", "3e9"}, "--span: too large"},
+      {{"payout", "--span", "5", "--strategy", "constant-payout"}, "needs --payout"},
+      {{"payout", "--span", "5", "--strategy", "cheap"}, "cheap"},
+      {{"payout", "--span", "5", "--strategy", "after-tax", "--tax", "much"}, "--tax"},
+      {{"payout", "--span", "5", "--strategy", "basic", "--payout", "x"}, "--payout"},
+      {{"compare", "--span", "5", "--format", "xml"}, "xml"},
+      {{"compare", "--span", "5", "--chart", "chart.gif"}, "--chart"},
+      {{"compare", "--span", "5", "--chart", "chart.png", "--chart-size", "big"}, "--chart-size"},
+      {{"networth", "--colour"}, "--colour"},
+      {{"forecast"}, "forecast"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.reason);
+    ScratchFolder folder;
+    folder.write("RP", zovodamentFile());
+    std::vector<std::string> arguments = test.arguments;
+    if (!arguments.empty()) arguments.insert(arguments.end(), {"--output", "out.csv"});
+    const ReportRun run = runReport(folder, arguments);
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.out, "");
+    const std::size_t lineEnd = run.err.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos);
+    EXPECT_EQ(run.err.rfind("talloway-report: ", 0), 0u);
+    EXPECT_NE(run.err.substr(0, lineEnd).find(test.reason), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.substr(lineEnd + 1, 22), "usage: talloway-report");
+    expectNothingWritten(folder);
+  }
+}
+
+TEST(ReportErrors, HelpOfTheCommandAndOfEachSubcommandHasAnExample) {
+  ScratchFolder folder;
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--help"}, {"payout", "--help"}, {"compare", "--help"}, {"networth", "--help"}}) {
+    const ReportRun run = runReport(folder, arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Example: talloway-report "), std::string::npos) << run.out;
+  }
+  EXPECT_NE(runReport(folder, {"payout", "--help"}).out.find("--bond-interest-tax-free"),
+            std::string::npos);
+}
+
+TEST(ReportErrors, AnOverflowEndsTheTableWithTheRowsBeforeItAndStatus1) {
+  // Reinvested at 200 % a year, savings of 1E+36 pass single precision in the fifth year.
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile("1E+36", "2"));
+  const ReportRun csv =
+      runReport(folder, {"payout", "--span", "10", "--strategy", "reduce", "--format", "csv"});
+  EXPECT_EQ(csv.status, 1);
+  EXPECT_EQ(csv.err, "talloway-report: Overflow\n");
+  const auto rows = csvRows(csv.out);
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_LT(rows.size(), 12u);
+  EXPECT_EQ(rows[1][0], "1993");
+  const ReportRun json =
+      runReport(folder, {"payout", "--span", "10", "--strategy", "reduce", "--format", "json"});
+  EXPECT_EQ(json.status, 1);
+  const nlohmann::json document = nlohmann::json::parse(json.out);
+  EXPECT_EQ(document["failure"], "Overflow");
+  EXPECT_EQ(document["rows"].size(), rows.size() - 1);
+}
+
+TEST(ReportErrors, AnOutputThatCannotBeWrittenLeavesNoTemporaryAndWhatWasThere) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  std::filesystem::create_directory(folder.path() / "taken");
+  const ReportRun run =
+      runReport(folder, {"compare", "--span", "5", "--output", "taken", "--format", "csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(": taken"), std::string::npos) << run.err;
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"RP", "taken"}));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken"));
+}
+
+TEST(ReportOutput, AFileReplacesTheOldOneWhole) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  folder.write("out.csv", "old");
+  const ReportRun run =
+      runReport(folder, {"compare", "--span", "5", "--format", "csv", "--output", "out.csv"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(folder.read("out.csv"),
+            runReport(folder, {"compare", "--span", "5", "--format", "csv"}).out);
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"RP", "out.csv"}));
+}
+
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(bytes.at(at + i));
+  return value;
+}
+
+// Width and height as the file states them: PNG pixels, SVG and PDF points.
+std::pair<int, int> imageSize(const std::string& name, const std::string& bytes) {
+  if (name.ends_with(".png")) {
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    return {int(bigEndian(bytes, 16)), int(bigEndian(bytes, 20))};
+  }
+  int width = 0, height = 0;
+  if (name.ends_with(".svg")) {
+    const std::size_t svg = bytes.find("<svg");
+    std::sscanf(bytes.c_str() + bytes.find("width=", svg), "width=\"%dpt\" height=\"%dpt\"", &width,
+                &height);
+  } else {
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    std::sscanf(bytes.c_str() + bytes.find("/MediaBox"), "/MediaBox [ 0 0 %d %d", &width, &height);
+  }
+  return {width, height};
+}
+
+TEST(ReportCharts, EveryKindInEveryFormatHasTheSizeAskedFor) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  folder.write("ONE", test_support::fileLines(std::vector<std::string>(81, "1")));
+  const std::vector<std::vector<std::string>> commands{
+      {"payout", "--span", "30", "--strategy", "after-tax"},
+      {"compare", "--span", "30", "--payout", "3000"},
+      {"networth"},
+  };
+  struct Size {
+    std::string text;
+    int width, height;
+  };
+  for (const auto& command : commands) {
+    for (const char* extension : {".png", ".svg", ".pdf", ".PNG"}) {
+      for (const Size& size : {Size{"", 1200, 800}, Size{"640x480", 640, 480}}) {
+        const std::string name = command.front() + extension;
+        SCOPED_TRACE(name + " " + size.text);
+        std::vector<std::string> arguments = command;
+        arguments.insert(arguments.end(), {"--chart", name});
+        if (!size.text.empty()) arguments.insert(arguments.end(), {"--chart-size", size.text});
+        const ReportRun run = runReport(folder, arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_FALSE(run.out.empty());
+        std::string lower = name;
+        for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(imageSize(lower, folder.read(name)), std::make_pair(size.width, size.height));
+      }
+    }
+  }
+}
+
+TEST(ReportCharts, AOneYearTableStillMakesAChart) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"payout", "--span", "0", "--strategy", "basic", "--chart", "one.png"},
+           {"compare", "--span", "1", "--chart", "one.svg"}}) {
+    const ReportRun run = runReport(folder, arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string& name = arguments.back();
+    EXPECT_EQ(imageSize(name, folder.read(name)), std::make_pair(1200, 800));
+  }
+}
+
+}  // namespace
