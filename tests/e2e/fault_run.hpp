@@ -37,6 +37,7 @@ struct RunSetting {
   std::map<std::string, std::string> environment;  // added to the program's environment
   std::optional<std::string> outputTo;  // a file for standard output in place of the dump pipe
   std::optional<std::string> errorsTo;  // a file for standard error
+  std::vector<std::string> arguments;   // given to the program after its name
 };
 
 inline RunSetting fileSizeLimit(rlim_t bytes) {
@@ -89,7 +90,12 @@ inline FaultRun runIn(const std::string& program, const fs::path& folder, const 
     }
     // A program that hangs on a fault ends the test with a failure, not the test run.
     ::alarm(30);
-    ::execl(program.c_str(), program.c_str(), nullptr);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : setting.arguments) {
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
     ::_exit(104);
   }
   ::close(keysPipe[0]);

@@ -1,0 +1,142 @@
+// The launcher's printing: the programs print to prints/ in the data folder unless the user
+// names a destination, the PDFs of a run are listed ("Printed: ..."), a failing print command's
+// output is shown after the program, and `./talloway pdf` turns a printer stream file into
+// PDFs, refusing a missing or an empty file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/e2e/fault_run.hpp"
+#include "tests/support/pdf_text.hpp"
+#include "tests/support/scratch_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::FaultRun;
+using test_support::RunSetting;
+using test_support::ScratchFolder;
+
+const std::string kLauncher = std::string(TALLOWAY_SOURCE) + "/talloway";
+// The data page and a payout table of 25 years, both printed.
+const std::string kTwoReports = " cy\rSMITH\r12/22/93\ry\r25\rb  y\r";
+
+struct LauncherRun {
+  FaultRun run;
+  std::string errors;
+};
+
+LauncherRun launch(const ScratchFolder& folder, const std::vector<std::string>& arguments,
+                   const std::string& keys,
+                   const std::map<std::string, std::string>& environment = {}) {
+  RunSetting setting;
+  setting.environment = {{"TALLOWAY_DATA", folder / "data"}, {"TALLOWAY_BUILD", TALLOWAY_BUILD}};
+  for (const auto& [name, value] : environment) setting.environment[name] = value;
+  setting.arguments = arguments;
+  setting.errorsTo = folder / "errors";
+  LauncherRun result{test_support::runIn(kLauncher, folder.path(), keys, setting), ""};
+  result.errors = folder.read("errors");
+  return result;
+}
+
+// The "Printed: " lines of the launcher's output, in order.
+std::vector<std::string> printedLines(const std::string& output) {
+  std::vector<std::string> lines;
+  const std::regex line("Printed: ([^\n]*)\n");
+  for (auto match = std::sregex_iterator(output.begin(), output.end(), line);
+       match != std::sregex_iterator(); ++match) {
+    lines.push_back((*match)[1]);
+  }
+  return lines;
+}
+
+TEST(LauncherPrinting, ReportsGoToPrintsInTheDataFolderAndAreListed) {
+  ScratchFolder folder;
+  const LauncherRun first = launch(folder, {"zovoda"}, kTwoReports);
+  const std::string prints = folder / "data/prints";
+  const std::set<std::string> names = folder.names("data/prints");
+  ASSERT_EQ(names.size(), 2u) << first.errors;
+  std::vector<std::string> paths;
+  for (const std::string& name : names) paths.push_back(prints + "/" + name);
+  EXPECT_EQ(printedLines(first.run.dump), paths);
+  EXPECT_TRUE(std::regex_match(*names.begin(), std::regex("payout-table-[0-9]{8}-[0-9]{6}\\.pdf")));
+  EXPECT_TRUE(
+      std::regex_match(*names.rbegin(), std::regex("zovodament-data-[0-9]{8}-[0-9]{6}\\.pdf")));
+
+  // A second run lists only its own report.
+  const LauncherRun second = launch(folder, {"zovoda"}, " cy\rSMITH\r12/22/93\ry\r");
+  const std::vector<std::string> listed = printedLines(second.run.dump);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(names.count(fs::path(listed.front()).filename().string()), 0u);
+  EXPECT_EQ(folder.names("data/prints").size(), 3u);
+}
+
+TEST(LauncherPrinting, DestinationOfTheUsersOwnIsKept) {
+  ScratchFolder folder;
+  const LauncherRun run =
+      launch(folder, {"zovoda"}, kTwoReports, {{"TALLOWAY_PRINTER", "PRINTER.TXT"}});
+  EXPECT_TRUE(printedLines(run.run.dump).empty());
+  EXPECT_FALSE(folder.exists("data/prints"));
+  EXPECT_EQ(folder.read("data/PRINTER.TXT").find("ZOVODAMENT DATA: SMITH"), 4u);
+}
+
+TEST(LauncherPrinting, FailingPrintCommandIsShownAfterTheProgram) {
+  ScratchFolder folder;
+  const LauncherRun run =
+      launch(folder, {"zovoda"}, kTwoReports,
+             {{"TALLOWAY_PRINTER", "|cat >/dev/null; echo paper jam >&2; exit 2"}});
+  EXPECT_EQ(run.run.status, 1);
+  EXPECT_NE(run.run.dump.find("Device fault in showZovodamentData"), std::string::npos)
+      << run.run.dump;
+  EXPECT_EQ(run.run.dump.find("paper jam"), std::string::npos);
+  EXPECT_NE(run.errors.find("paper jam\n"), std::string::npos) << run.errors;
+}
+
+TEST(LauncherPrinting, PdfCommandMakesOnePdfPerReport) {
+  ScratchFolder folder;
+  const std::string stream = "FIRST REPORT\r\n\f\r\nSECOND\r\n  REPORT\r\n\f\r\n";
+  folder.write("PRINTER.TXT", stream);
+  const LauncherRun run = launch(folder, {"pdf", folder / "PRINTER.TXT", folder / "out"}, "");
+  EXPECT_EQ(run.run.status, 0) << run.errors;
+  const std::vector<std::string> listed = printedLines(run.run.dump);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_TRUE(std::regex_match(fs::path(listed[0]).filename().string(),
+                               std::regex("report-1-[0-9]{8}-[0-9]{6}\\.pdf")));
+  EXPECT_TRUE(std::regex_match(fs::path(listed[1]).filename().string(),
+                               std::regex("report-2-[0-9]{8}-[0-9]{6}\\.pdf")));
+  EXPECT_EQ(test_support::pdfPages(listed[0]), (test_support::Pages{{"FIRST REPORT"}}));
+  EXPECT_EQ(test_support::pdfPages(listed[1]), (test_support::Pages{{"SECOND", "  REPORT"}}));
+  EXPECT_EQ(folder.names("out").size(), 2u);
+}
+
+TEST(LauncherPrinting, PdfCommandRefusesBadInput) {
+  ScratchFolder folder;
+  folder.write("EMPTY.TXT", "");
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+    int status;
+  } const cases[] = {
+      {"missing file",
+       {"pdf", folder / "NONE.TXT", folder / "out"},
+       "talloway pdf: cannot read " + (folder / "NONE.TXT") + ": No such file or directory\n",
+       1},
+      {"empty file",
+       {"pdf", folder / "EMPTY.TXT", folder / "out"},
+       "talloway pdf: " + (folder / "EMPTY.TXT") + " is empty: there is no report in it\n",
+       1},
+      {"no file named", {"pdf"}, "usage: ./talloway pdf FILE [FOLDER]\n", 64},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const LauncherRun run = launch(folder, test.arguments, "");
+    EXPECT_EQ(run.run.status, test.status);
+    EXPECT_NE(run.errors.find(test.message), std::string::npos) << run.errors;
+    EXPECT_FALSE(folder.exists("out"));
+  }
+}
+
+}  // namespace
