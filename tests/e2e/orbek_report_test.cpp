@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/e2e/harness.hpp"
-#include "tests/support/file_lines.hpp"
+#include "tests/support/net_worth_file.hpp"
 #include "tests/support/position_report_lines.hpp"
 
 namespace {
@@ -15,20 +15,18 @@ const std::string kOrbek = ORBEK_PATH;
 
 // A small household: four assets (one with cents), one mortgage, every other factor at 1.
 std::string householdFile() {
-  std::vector<std::string> values(81, "0");
-  for (int i = 41; i <= 77; ++i) values[i] = "1";
-  const auto item = [&values](int k, const std::string& amount, const std::string& factor) {
-    values[k] = amount;
-    values[k + 40] = factor;
-  };
-  item(1, "10000", "1.05");
-  item(2, "1000", "1.1");
-  item(3, "2000", ".9");
-  item(4, "500.5", "1");
-  values[25] = "13500.5";
-  item(26, "5000", ".95");
-  values[38] = "5000";
-  return fileLines(values);
+  return netWorthFileText({{1, "10000"},
+                           {2, "1000"},
+                           {3, "2000"},
+                           {4, "500.5"},
+                           {25, "13500.5"},
+                           {26, "5000"},
+                           {38, "5000"},
+                           {41, "1.05"},
+                           {42, "1.1"},
+                           {43, ".9"},
+                           {66, ".95"}},
+                          true);
 }
 
 // Title, menu key 2, file 1, the year, the name, and no change of the factors.

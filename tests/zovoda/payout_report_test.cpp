@@ -24,14 +24,14 @@ using zovoda::ZovodaState;
 const std::string kEscape(1, console::keys::kEscape);
 ZovodaState basicRunState(float maritalStatus) {
   ZovodaState state;
-  state.record.zovodamentYear = 1993;
-  state.record.zovodamentAge = 65;
-  state.record.maritalStatus = maritalStatus;
-  state.record.spouseAge = maritalStatus == 1 ? 0 : 62;
-  state.record.inflationPercent = 4;
-  state.record.savingsBalance = 50000;
-  state.record.stocksBalance = 25000.5f;
-  state.record.iraBalance = 100000;
+  state.record = {.zovodamentYear = 1993,
+                  .zovodamentAge = 65,
+                  .spouseAge = maritalStatus == zovoda::kSingle ? 0.0f : 62.0f,
+                  .maritalStatus = maritalStatus,
+                  .iraBalance = 100000,
+                  .savingsBalance = 50000,
+                  .stocksBalance = 25000.5f,
+                  .inflationPercent = 4};
   state.reportDate = "12/22/93";
   state.strategyTitle = "Basic Strategy";
   state.strategySubtitle = kMonthlyAmounts;

@@ -216,15 +216,15 @@ TEST(ConstantPayout, AsksTheRequiredPayoutAndGoesToTheRun) {
 // A married household of 1993 whose last run was a basic one at 4 % inflation.
 ZovodaState afterBasicRun() {
   ZovodaState state;
-  ZovodamentRecord& record = state.record;
-  record.dataState = 1;
-  record.zovodamentYear = 1993;
-  record.zovodamentAge = 65;
-  record.spouseAge = 62;
-  record.maritalStatus = 2;
-  record.ssMonthly = 1000;
-  record.spouseSsMonthly = 500;
-  record.inflationPercent = 6;  // changed since the run: the run's factor still counts
+  state.record = {.dataState = kOrdinaryData,
+                  .zovodamentYear = 1993,
+                  .zovodamentAge = 65,
+                  .spouseAge = 62,
+                  .maritalStatus = kMarried,
+                  .ssMonthly = 1000,
+                  .spouseSsMonthly = 500,
+                  // changed since the run: the run's factor still counts
+                  .inflationPercent = 6};
   state.entryMode = 1;
   state.strategy = PayoutStrategy::Basic;
   state.strategyTitle = "Basic Strategy";
