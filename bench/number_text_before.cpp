@@ -19,4 +19,11 @@ std::string formatNumber(float value) {
   return numberToText(value) + " ";
 }
 
+// The buffer that printNumber takes, filled from the strings above.
+NumberText::NumberText(float value) {
+  const std::string text = formatNumber(value);
+  text.copy(chars_.data(), text.size());
+  size_ = std::uint8_t(text.size() - 1);
+}
+
 }  // namespace console

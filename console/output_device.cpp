@@ -12,12 +12,15 @@ void OutputDevice::printText(std::string_view text, bool endsLine) {
 }
 
 void OutputDevice::printNumber(float value, bool endsLine) {
-  printText(formatNumber(value), endsLine);
+  printText(NumberText(value).withBlank(), endsLine);
 }
 
 void OutputDevice::spaces(int n) {
+  static constexpr std::string_view kBlanks =
+      "                                                                                ";
+  static_assert(kBlanks.size() == kWidth);
   if (n < 0) return;
-  for (int i = 0; i < n % kWidth; ++i) putChar(' ');
+  writeRaw(kBlanks.substr(0, std::size_t(n % kWidth)));
 }
 
 void OutputDevice::endLines(int count) {

@@ -25,8 +25,9 @@ class OutputDevice {
   // Each text on a line of its own.
   void printLines(std::initializer_list<std::string_view> lines);
 
-  // Writes characters one by one with the device's wrapping rule, without the fit check.
-  void writeRaw(std::string_view text);
+  // Writes characters one by one with the device's wrapping rule, without the fit check. A
+  // device may write a run of them at once, with the same result.
+  virtual void writeRaw(std::string_view text);
 
  protected:
   virtual void putChar(char c) = 0;

@@ -1,5 +1,7 @@
 #include "console/screen.hpp"
 
+#include <algorithm>
+
 namespace console {
 
 Screen::Screen() {
@@ -47,6 +49,20 @@ void Screen::putChar(char c) {
   cells_[row_ - 1][column_ - 1] = Cell{c, color_};
   ++column_;
   ++revision_;
+}
+
+// The same rule for a run of characters, a row's piece at a time.
+void Screen::writeRaw(std::string_view text) {
+  if (text.empty()) return;
+  ++revision_;
+  while (!text.empty()) {
+    if (column_ > kColumns) newLine();
+    const std::size_t count = std::min(text.size(), std::size_t(kColumns + 1 - column_));
+    Cell* cell = &cells_[row_ - 1][column_ - 1];
+    for (char c : text.substr(0, count)) *cell++ = Cell{c, color_};
+    column_ += int(count);
+    text.remove_prefix(count);
+  }
 }
 
 void Screen::newLine() {

@@ -65,6 +65,7 @@ class Screen : public OutputDevice {
 
   void putChar(char c) override;
   void newLine() override;
+  void writeRaw(std::string_view text) override;
 
  private:
   void scrollWindow();
