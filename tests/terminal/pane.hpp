@@ -63,12 +63,14 @@ inline bool haveTmux() {
 // folder and, when it has ended, notes its status and the terminal modes and prints a mark.
 class Pane {
  public:
-  // `rp` is written as the file "RP" of the folder first, unless it is empty.
-  Pane(const std::string& program, const std::string& rp)
+  // `rp` is written as the file "RP" of the folder first, unless it is empty; `settings` are
+  // shell assignments the program starts with ("TALLOWAY_PRINTER='|lpr'").
+  Pane(const std::string& program, const std::string& rp, const std::string& settings = "")
       : server_("talloway-test-" + std::to_string(::getpid()) + "-" + std::to_string(next_++)) {
     if (!rp.empty()) folder_.write("RP", rp);
     const std::string folder = folder_.path().string();
-    const std::string script = "cd " + quoted(folder) + " && stty -g > before; " + quoted(program) +
+    const std::string script = "cd " + quoted(folder) + " && stty -g > before; " +
+                               (settings.empty() ? "" : settings + " ") + quoted(program) +
                                "; echo $? > status; stty -g > after; " + "stty -a > modes; echo " +
                                kAfterMark + "; exec sleep 60";
     std::system((tmux() + " -f /dev/null new-session -d -x 100 -y 30 -s main " +
