@@ -11,8 +11,8 @@
 #include "console/run_time_failure.hpp"
 #include "console/single_precision.hpp"
 #include "report/strategies.hpp"
-#include "zovoda/data_entry_page.hpp"
 #include "zovoda/income_tax_math.hpp"
+#include "zovoda/percent_answer_math.hpp"
 
 namespace report {
 

@@ -30,14 +30,6 @@ bool isLetter(std::string_view answer, char lowerCase) {
   return answer.size() == 1 && (answer[0] == lowerCase || answer[0] == lowerCase - 'a' + 'A');
 }
 
-float percentAsFraction(std::string_view answer) {
-  std::size_t start = answer.find_first_not_of(" \t");
-  if (start == std::string_view::npos) start = answer.size();
-  const console::NumberScan scan = console::scanNumber(answer.substr(start));
-  if (!scan.found) return 0;
-  return float(double(console::storedSingle(scan.value)) / 100);
-}
-
 console::ConfirmResult acceptAtFoot(console::Console& console, std::string_view acceptLine) {
   console.screen.locate(22, 6);
   return console::confirmEntriesByKey(console, kCorrect, acceptLine);

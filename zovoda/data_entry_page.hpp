@@ -6,6 +6,7 @@
 
 #include "console/console.hpp"
 #include "console/line_entry.hpp"
+#include "zovoda/percent_answer_math.hpp"
 #include "zovoda/step.hpp"
 
 // What the data-entry pages share: their questions, headings and accept step.
@@ -28,10 +29,6 @@ std::string textAfterLine(console::Console& console, std::string_view prompt);
 
 // The letter in either case and nothing else.
 bool isLetter(std::string_view answer, char lowerCase);
-
-// The percentage a typed answer starts with (after blanks), as a fraction; 0 when it starts with
-// no number. A percentage beyond single precision throws RunTimeFailure("Overflow").
-float percentAsFraction(std::string_view answer);
 
 // The key-style accept step at row 22, column 6.
 console::ConfirmResult acceptAtFoot(console::Console& console, std::string_view acceptLine);
