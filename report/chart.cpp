@@ -132,12 +132,15 @@ class Plot {
   // Frame, grid and ticks: the years below, dollars at the left.
   void axes(double x0, double x1, const Range& y, const char* xLabel, const char* yLabel) {
     plwind(x0, x1, y.low, y.high);
+    // Whole years only: a short table would otherwise get ticks between its years.
+    const double yearTick = x1 - x0 < 8 ? 1 : 0;
+    const PLINT yearSubticks = x1 - x0 < 8 ? 1 : 0;
     plcol0(kGridColor);
     plwidth(0.5);
-    plbox("g", 0, 0, "g", 0, 0);
+    plbox("g", yearTick, yearSubticks, "g", 0, 0);
     plcol0(kInkColor);
     plwidth(1);
-    plbox("bcnst", 0, 0, "bnstvo", 0, 0);
+    plbox("bcnst", yearTick, yearSubticks, "bnstvo", 0, 0);
     if (y.low < 0) pljoin(x0, 0, x1, 0);
     plmtex("b", 2.8, 0.5, 0.5, xLabel);
     yLabelFor(y, yLabel);
