@@ -40,16 +40,19 @@ TEST(ZovodaFrame, TitleTextsStandOnBlueOverBlackAndOnlyTheSpaceBarGoesOn) {
                                   {14, 21, "Free software under the MIT License"},
                                   {16, 32, "Version 3.1"},
                                   {19, 24, "PRESS SPACE BAR TO CONTINUE"}});
-  struct Case {
-    int row, column;
-    std::string color;
-  } const colors[] = {
-      {7, 25, "71"},  {8, 25, "71"}, {8, 50, "71"}, {14, 55, "71"}, {16, 42, "71"}, {19, 24, "07"},
-      {19, 50, "07"}, {1, 1, "70"},  {7, 33, "70"}, {19, 51, "70"}, {25, 80, "70"},
-  };
-  for (const Case& test : colors) {
-    EXPECT_EQ(run.colorAt(test.row, test.column), test.color) << test.row << "," << test.column;
-  }
+  expectColors(run, {
+                        {7, 25, "71"},
+                        {8, 25, "71"},
+                        {8, 50, "71"},
+                        {14, 55, "71"},
+                        {16, 42, "71"},
+                        {19, 24, "07"},
+                        {19, 50, "07"},
+                        {1, 1, "70"},
+                        {7, 33, "70"},
+                        {19, 51, "70"},
+                        {25, 80, "70"},
+                    });
 }
 
 TEST(ZovodaFrame, NoticeOfTheTwoProgramsIgnoresOtherKeysAndDEndsAtOnce) {
