@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -62,10 +63,11 @@ const std::vector<Household> kHouseholds{
       "5000", "2000", "4",  ".06", ".05", ".03", "1", "1",   "0", "0", "0", "0"},
      20,
      "2600"},
-    // A change in assets pending in the file: its year's IRA step is taken back.
+    // A change in assets pending in the file: its year's IRA step is taken back. A fixed
+    // pension and no real estate income keep the entry pages of the change short.
     {"change in assets pending",
      {"9",     "2001",  "67", "64",  "2",   "3",   "2", "1200", "700", "800", "0", "250", "50000",
-      "40000", "15000", "3",  ".07", ".05", ".02", "1", "1",    "0",   "0",   "0", "0"},
+      "40000", "15000", "3",  ".07", ".05", ".02", "0", "1",    "0",   "0",   "0", "0"},
      20,
      "4000"},
 };
@@ -109,18 +111,51 @@ PrintedTable printedTable(const std::string& printer) {
   return table;
 }
 
-// zovoda from its title: the file recalled, the span, the strategy's key and questions (none
-// when a change is pending, which runs at the span), the pauses, and the printed copy.
+bool pending(const Household& household) {
+  return household.slots[0] == "9";
+}
+
+// A rate of the file as the interest page takes it, in percent.
+std::string percent(const std::string& fraction) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", std::stod(fraction) * 100);
+  return text;
+}
+
+// Key A with the year of the change that the record holds (nothing moves), and the entry pages
+// typed with the record's own amounts and rates: a change in assets pending for the strategy
+// that ran last.
+std::string changeInAssetsKeys(const Household& household) {
+  const std::vector<std::string>& slot = household.slots;
+  std::string keys = "ay\r" + slot[1] + "\r";
+  for (std::size_t field : {9, 10, 11, 12, 13, 14}) keys += slot[field] + "\r";
+  keys += "\r";
+  for (std::size_t field : {16, 17, 18}) keys += percent(slot[field]) + "\r";
+  return keys + "\r" + "n\r\r";
+}
+
+// zovoda from its title: the file recalled, the span and the table of the strategy, printed. A
+// pending change in the file runs at once with the basic rules; for the other strategies that
+// run is left unprinted, the strategy runs on the data and key A makes the change pending again
+// for a run of that strategy.
 PrintedTable zovodaTable(const Household& household, const std::string& strategyKeys) {
   ScratchFolder folder;
   folder.write("RP", zovodamentFile(household));
-  const bool pending = household.slots[0] == "9";
   const int age = std::stoi(household.slots[2]);
+  const std::string span = std::to_string(household.span) + "\r";
   const bool from70 = age >= 70 || (household.span >= 2 && household.span > 70 - age);
-  const std::string keys = " cy\rSMITH\r12/22/93\rn\r" + std::to_string(household.span) + "\r" +
-                           (pending ? "" : strategyKeys) + (from70 ? "  " : " ") + "y\r";
-  const test_support::Run run = test_support::runProgram(kZovoda, folder, keys);
+  const std::string pauses = from70 ? "  " : " ";
+  std::string keys = " cy\rSMITH\r12/22/93\rn\r" + span;
+  if (!pending(household)) {
+    keys += strategyKeys;
+  } else if (strategyKeys != "b") {
+    keys += pauses + "n\r" + strategyKeys + pauses + "n\r" + changeInAssetsKeys(household) + span;
+  }
+  const test_support::Run run = test_support::runProgram(kZovoda, folder, keys + pauses + "y\r");
   EXPECT_EQ(run.status, 2);
+  if (pending(household) && strategyKeys != "b") {
+    EXPECT_NE(run.printer.find("Change in Assets Option"), std::string::npos);
+  }
   return printedTable(run.printer);
 }
 
@@ -154,8 +189,6 @@ const std::vector<std::size_t> kPrintedColumns{0, 3, 4, 5, 6, 7, 8, 9, 11};
 TEST(ReportPayout, CsvRowsAreTheRowsOfZovodasPrintedTable) {
   for (const Household& household : kHouseholds) {
     for (const Strategy& strategy : strategiesFor(household)) {
-      // A pending change runs at the time span with the basic rules: only basic compares.
-      if (household.slots[0] == "9" && strategy.name != "basic") continue;
       SCOPED_TRACE(household.name + ", " + strategy.name + " " + strategy.keys);
       const PrintedTable printed = zovodaTable(household, strategy.keys);
       const std::vector<CsvRow> rows = reportRows(household, strategy);
