@@ -5,10 +5,12 @@
 #include "console/line_entry.hpp"
 #include "tests/support/fake_console.hpp"
 #include "tests/support/padded_row.hpp"
+#include "tests/support/screen_checks.hpp"
 
 namespace console {
 namespace {
 
+using test_support::expectRows;
 using test_support::padded;
 
 const std::string kEscape(1, keys::kEscape);
@@ -47,10 +49,7 @@ TEST(LineEntryEscape, NumberEntryRedoesFromStart) {
       "5\r");
   f.screen.locate(3, 1);
   EXPECT_EQ(inputNumber(f.console, "N"), 5.0f);
-  EXPECT_EQ(f.screen.rowText(3), padded("N? "));
-  EXPECT_EQ(f.screen.rowText(4), padded(""));
-  EXPECT_EQ(f.screen.rowText(5), padded("Redo from start"));
-  EXPECT_EQ(f.screen.rowText(6), padded("N? 5"));
+  expectRows(f.screen, {{3, "N? "}, {4, ""}, {5, "Redo from start"}, {6, "N? 5"}});
 }
 
 TEST(LineEntryEscape, TextAnswerIsTheEscapeCharacter) {
@@ -64,11 +63,8 @@ TEST(LineEntryEscape, TextAnswerIsTheEscapeCharacter) {
   test_support::FakeConsole confirm("\x1by\r");
   EXPECT_EQ(confirmEntries(confirm.console, {"Question", "Prompt"}), ConfirmResult::Accept);
   // Asked again after the lead-in of a repeated question.
-  EXPECT_EQ(confirm.screen.rowText(2), padded("Question"));
-  EXPECT_EQ(confirm.screen.rowText(3), padded("Prompt? "));
-  EXPECT_EQ(confirm.screen.rowText(4), padded(""));
-  EXPECT_EQ(confirm.screen.rowText(5), padded("Question"));
-  EXPECT_EQ(confirm.screen.rowText(6), padded("Prompt? y"));
+  expectRows(confirm.screen,
+             {{2, "Question"}, {3, "Prompt? "}, {4, ""}, {5, "Question"}, {6, "Prompt? y"}});
 }
 
 TEST(LineEntryEscape, FreeTextTakesEscapeAsNothingTyped) {

@@ -184,11 +184,11 @@ TEST(EditGrowthFactors, ExactlyOneShowsAsOnePointZeroZero) {
   orbek::OrbekState state = readState(1);
   EXPECT_THROW(orbek::editGrowthFactors(c.console, state), OutOfKeys);
   const std::string indent(27, ' ');
-  EXPECT_EQ(c.screen.rowText(4), padded(indent + "G.F.= 1.05"));
-  EXPECT_EQ(c.screen.rowText(6), padded(indent + "G.F.= .95"));
-  EXPECT_EQ(c.screen.rowText(8), padded(indent + "G.F.=-1"));
-  EXPECT_EQ(c.screen.rowText(10), padded(indent + "G.F.= 1"));
-  EXPECT_EQ(c.screen.rowText(12), padded(indent + "G.F.= 1.00"));
+  expectRows(c.screen, {{4, indent + "G.F.= 1.05"},
+                        {6, indent + "G.F.= .95"},
+                        {8, indent + "G.F.=-1"},
+                        {10, indent + "G.F.= 1"},
+                        {12, indent + "G.F.= 1.00"}});
 }
 
 TEST(EditGrowthFactors, FirstPageClearsInTheColoursBeforeLaterPagesInGreenOnBlack) {
@@ -266,8 +266,8 @@ TEST(SaveGrowthFactors, WithoutACurrentFileAsksForOneAndKeepsIt) {
   expectColors(c.screen, {{1, 1, "20"}});
   EXPECT_EQ(c.screen.rowText(8),
             padded(std::string(7, ' ') + "SAVE AS FILE NUMBER 1 or 2 ?  (1 / 2) ? 2"));
-  EXPECT_EQ(c.screen.rowText(10), padded("         (1)  Your Standard NW File"));
-  EXPECT_EQ(c.screen.rowText(11), padded("         (2)  Alternate NW File"));
+  expectRows(c.screen, {{10, "         (1)  Your Standard NW File"},
+                        {11, "         (2)  Alternate NW File"}});
   EXPECT_EQ(folder.read("TWO"), netWorthFileText({{1, "500"}}));
   EXPECT_FALSE(std::filesystem::exists("ONE"));
 
@@ -282,11 +282,10 @@ TEST(ChooseNetWorthFile, OtherAnswersGetReenterAndTheQuestionAgain) {
   orbek::OrbekState state;
   EXPECT_THROW(orbek::chooseNetWorthFile(c.console, state), OutOfKeys);
   const std::string question = "PRINT 'NET WORTH' FILE NUMBER 1 or 2  ? ";
-  EXPECT_EQ(c.screen.rowText(3), padded(std::string(7, ' ') + question + "one"));
-  EXPECT_EQ(c.screen.rowText(4), padded("  ??Reenter"));
+  expectRows(c.screen, {{3, std::string(7, ' ') + question + "one"}, {4, "  ??Reenter"}});
   EXPECT_EQ(c.screen.rowText(5), kBlankRow);
-  EXPECT_EQ(c.screen.rowText(6), padded("         (1)  Your Standard NW File"));
-  EXPECT_EQ(c.screen.rowText(7), padded("         (2)  Alternate NW File"));
+  expectRows(c.screen,
+             {{6, "         (1)  Your Standard NW File"}, {7, "         (2)  Alternate NW File"}});
   EXPECT_EQ(c.screen.row(), 3);
   EXPECT_EQ(c.screen.column(), 8 + int(question.size()));
   EXPECT_EQ(state.currentNetWorthFile, 0);
@@ -397,8 +396,8 @@ TEST(StartProjection, OtherAnswersAskAgainTwoLinesLowerAndScroll) {
   orbek::OrbekState state;
   EXPECT_THROW(orbek::startProjection(c.console, state), OutOfKeys);
   const std::string question = "      Do you want to change the G.F.'s (y/n)? ? ";
-  EXPECT_EQ(c.screen.rowText(1), padded("    Current Net Worth and 10-Year Projections"));
-  EXPECT_EQ(c.screen.rowText(21), padded(question + "maybe"));
+  expectRows(c.screen,
+             {{1, "    Current Net Worth and 10-Year Projections"}, {21, question + "maybe"}});
   EXPECT_EQ(c.screen.rowText(22), kBlankRow);
   EXPECT_EQ(c.screen.rowText(23), kBlankRow);
   EXPECT_EQ(c.screen.rowText(24), padded(question));

@@ -85,9 +85,8 @@ TEST(ZovodamentDataReport, NameAndDateAreAskedFirstAndKept) {
   EXPECT_EQ(state.reportDate, "Dec 22 1993");
   // The screen as it stood when the Enter of the date was awaited.
   const console::Screen& asked = c.keyboard.screens[12 + 1 + 11];
-  EXPECT_EQ(asked.rowText(3), padded("  Your Name: ? J. Q. PUBLIC"));
-  EXPECT_EQ(asked.rowText(4), padded(""));
-  EXPECT_EQ(asked.rowText(5), padded("   Current Date: ? Dec 22 1993"));
+  expectRows(asked,
+             {{3, "  Your Name: ? J. Q. PUBLIC"}, {4, ""}, {5, "   Current Date: ? Dec 22 1993"}});
 }
 
 TEST(ZovodamentDataReport, ScreenPagesOfAMarriedAndASingleHousehold) {
@@ -123,8 +122,8 @@ TEST(ZovodamentDataReport, MarriedSpouseNotYetDrawingIsLeftOutOfTheSum) {
   ZovodamentRecord record = kMarriedOf1993;
   record.spouseSsStartCode = 5;  // 65, the spouse is 62
   runReport(c, record, state);
-  EXPECT_EQ(c.screen.rowText(10), padded("    Social Security:         1025 "));
-  EXPECT_EQ(c.screen.rowText(11), padded(" Soc. Sec. Starts at Age(s): 65 , 65 "));
+  expectRows(c.screen, {{10, "    Social Security:         1025 "},
+                        {11, " Soc. Sec. Starts at Age(s): 65 , 65 "}});
 }
 
 TEST(ZovodamentDataReport, PrintedCopyOfAMarriedHousehold) {

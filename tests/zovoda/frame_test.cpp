@@ -78,8 +78,8 @@ TEST(ProgramPairNotice, LinesAndReversedKeys) {
   EXPECT_EQ(c.textAt(5), "ation are found in the MENU of the ORBEK program.  To access this");
   EXPECT_EQ(c.textAt(6), "MENU, return to DOS and call up ORBEK (or orbek).  Otherwise, continue");
   EXPECT_EQ(c.textAt(7), "with the ZOVODA program.");
-  EXPECT_EQ(c.screen.rowText(17), padded(std::string(27, ' ') + "PRESS C TO CONTINUE"));
-  EXPECT_EQ(c.screen.rowText(19), padded(std::string(27, ' ') + "PRESS D TO RETURN TO DOS"));
+  expectRows(c.screen, {{17, std::string(27, ' ') + "PRESS C TO CONTINUE"},
+                        {19, std::string(27, ' ') + "PRESS D TO RETURN TO DOS"}});
   expectColors(c.screen, {{17, 28, kReverse}, {19, 51, kReverse}, {3, 2, kWorking}});
   EXPECT_EQ(colorCode(c.screen.color()), kWorking);
 }
@@ -239,12 +239,11 @@ TEST(IncompleteFileWarning, LeavesGreenOnBlackForTheTimeSpanAndTheMenuUntilItsPr
   c.keyboard.watch(c.screen);
   EXPECT_EQ(zovoda::showIncompleteFileWarning(c.console, state), Step::AskTimeSpan);
   const console::Screen& warning = c.keyboard.screens.back();
-  EXPECT_EQ(warning.rowText(3), padded("         This data file is incomplete."));
-  EXPECT_EQ(warning.rowText(4),
-            padded("          DO NOT RUN VARIOUS PROGRAM OPTIONS UNTIL FILE IS COMPLETED."));
-  EXPECT_EQ(warning.rowText(5), padded(""));
-  EXPECT_EQ(warning.rowText(6), padded("          Use 'New Input Data' (N) "));
-  EXPECT_EQ(warning.rowText(20), padded("                       PRESS SPACE BAR TO CONTINUE"));
+  expectRows(warning, {{3, "         This data file is incomplete."},
+                       {4, "          DO NOT RUN VARIOUS PROGRAM OPTIONS UNTIL FILE IS COMPLETED."},
+                       {5, ""},
+                       {6, "          Use 'New Input Data' (N) "},
+                       {20, "                       PRESS SPACE BAR TO CONTINUE"}});
   expectColors(warning, {{20, 24, kReverse}, {3, 10, kWorking}});
   EXPECT_EQ(colorCode(warning.color()), kGreen);
   EXPECT_EQ(c.keyboard.keysLeft(), 4u);
