@@ -8,18 +8,8 @@ Screen::Screen() {
   clear();
 }
 
-Screen& Screen::operator=(const Screen& other) {
-  cells_ = other.cells_;
-  row_ = other.row_;
-  column_ = other.column_;
-  color_ = other.color_;
-  scrollCount_ = other.scrollCount_;
-  revision_ = other.revision_;
-  return *this;
-}
-
 void Screen::clear() {
-  if (observer_ != nullptr) observer_->clearing(*this);
+  if (observer_.observer != nullptr) observer_.observer->clearing(*this);
   for (auto& line : cells_) line.fill(Cell{' ', color_});
   row_ = 1;
   column_ = 1;
@@ -77,7 +67,7 @@ void Screen::newLine() {
 }
 
 void Screen::scrollWindow() {
-  if (observer_ != nullptr) observer_->rowScrolledOff(cells_[0]);
+  if (observer_.observer != nullptr) observer_.observer->rowScrolledOff(cells_[0]);
   for (int r = 0; r + 1 < kWindowRows; ++r) cells_[r] = cells_[r + 1];
   cells_[kWindowRows - 1].fill(Cell{' ', color_});
   ++scrollCount_;

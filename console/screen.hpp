@@ -33,9 +33,6 @@ class Screen : public OutputDevice {
   using Cells = std::array<Row, kRows>;
 
   Screen();
-  // A copy is a value of its own: it tells the original's observer nothing.
-  Screen(const Screen& other) : Screen() { *this = other; }
-  Screen& operator=(const Screen& other);
 
   void clear();
   void locate(int row, int column);
@@ -61,7 +58,7 @@ class Screen : public OutputDevice {
   // Bumped on every change, so that a backend can skip a redraw when nothing changed.
   unsigned long revision() const { return revision_; }
   // One observer at most (nullptr for none); it must outlive the screen or be removed first.
-  void setObserver(ScreenObserver* observer) { observer_ = observer; }
+  void setObserver(ScreenObserver* observer) { observer_.observer = observer; }
 
   void putChar(char c) override;
   void newLine() override;
@@ -76,7 +73,15 @@ class Screen : public OutputDevice {
   Color color_{7, 0};
   unsigned scrollCount_ = 0;
   unsigned long revision_ = 0;
-  ScreenObserver* observer_ = nullptr;
+  // A copy is a value of its own: it tells the original's observer nothing, and an assignment
+  // keeps the observer the screen had.
+  struct ObserverLink {
+    ScreenObserver* observer = nullptr;
+    ObserverLink() = default;
+    ObserverLink(const ObserverLink&) {}
+    ObserverLink& operator=(const ObserverLink&) { return *this; }
+  };
+  ObserverLink observer_;
 };
 
 // Told of the rows that leave the screen, so that a terminal can keep them for reading back.
