@@ -320,8 +320,9 @@ void drawComparisonChart(const ChartFile& file, const std::string& title,
     std::vector<Plot::LegendEntry> entries;
     for (std::size_t s = 0; s < lines.size(); ++s) {
       const std::vector<double> x(years.begin(), years.begin() + long(lines[s].values.size()));
-      plot.line(x, lines[s].values, seriesColor(s), 2.5);
-      entries.push_back({lines[s].label, seriesColor(s), true});
+      const int color = seriesColor(lines[s].colour.value_or(s));
+      plot.line(x, lines[s].values, color, 2.5);
+      entries.push_back({lines[s].label, color, true});
     }
     plot.title(title, subtitle);
     plot.legend(entries, 0.03);

@@ -21,6 +21,9 @@ struct ChartSize {
 struct Series {
   std::string label;
   std::vector<double> values;  // one per point of the x axis
+  // Its place in the palette, so that a series keeps its colour from chart to chart; by its
+  // place in the chart when none.
+  std::optional<std::size_t> colour;
 };
 
 struct ChartFile {

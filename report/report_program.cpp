@@ -1,5 +1,6 @@
 #include "report/report_program.hpp"
 
+#include <array>
 #include <cctype>
 #include <ostream>
 
@@ -93,7 +94,8 @@ std::vector<double> doubles(const std::vector<float>& values) {
 
 template <typename Field>
 Series seriesOf(const std::string& label, const std::vector<PayoutRow>& rows, Field field) {
-  Series series{label, {}};
+  Series series;
+  series.label = label;
   for (const PayoutRow& row : rows) series.values.push_back(double(field(row)));
   return series;
 }
@@ -162,6 +164,7 @@ int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
     rows.push_back(summarize(run.strategy, run.table));
     lines.push_back(seriesOf(std::string(run.strategy.label), run.table.rows,
                              [](const PayoutRow& row) { return row.total; }));
+    lines.back().colour = std::size_t(&strategyOf(run.strategy.code) - kStrategies);
     if (run.table.rows.size() > years.size()) years = yearsOf(run.table.rows);
   }
   drawChart(request.output, [&](const ChartFile& file) {
@@ -180,8 +183,9 @@ int runNetWorth(const NetWorthRequest& request, std::ostream& out) {
   const std::vector<NetWorthLine> lines = netWorthLines(inventory);
   const std::string name = request.file.filename().string();
   drawChart(request.output, [&](const ChartFile& file) {
-    std::vector<Series> bars{{"Assets", {}}, {"Liabilities", {}}, {"Net worth", {}}};
+    std::vector<Series> bars(3);
     for (std::size_t i = 0; i < 3; ++i) {
+      bars[i].label = std::array{"Assets", "Liabilities", "Net worth"}[i];
       const orbek::LineFigures& figures = lines[lines.size() - 3 + i].figures;
       bars[i].values = doubles({figures.current, figures.after1, figures.after4, figures.after10});
     }
