@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "console/run_time_failure.hpp"
 #include "report/whole_file.hpp"
 
 namespace report {
@@ -83,6 +84,17 @@ const char* deviceOf(ChartFormat format) {
   return "pngcairo";
 }
 
+bool deviceAvailable(std::string_view device) {
+  constexpr int kMostDevices = 64;
+  const char* menus[kMostDevices];
+  const char* names[kMostDevices];
+  const char** menuList = menus;
+  const char** nameList = names;
+  int count = kMostDevices;
+  plgDevs(&menuList, &nameList, &count);
+  return std::find(names, names + count, device) != names + count;
+}
+
 struct Range {
   double low = 0;
   double high = 1;
@@ -102,6 +114,11 @@ struct Range {
 class Plot {
  public:
   Plot(const std::filesystem::path& output, const ChartFile& file) {
+    // PLplot asks on the terminal for a device it does not know: a missing cairo driver is
+    // a failure of the device instead.
+    if (!deviceAvailable(deviceOf(file.format))) {
+      throw console::RunTimeFailure(console::failure::kDeviceUnavailable);
+    }
     plsdev(deviceOf(file.format));
     plsfnam(output.c_str());
     plspage(0, 0, file.size.width, file.size.height, 0, 0);

@@ -150,6 +150,16 @@ TEST(ReportErrors, AnOutputThatCannotBeWrittenLeavesNoTemporaryAndWhatWasThere) 
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken"));
 }
 
+TEST(ReportErrors, AChartWithoutItsPlottingDriverIsADeviceFailure) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  const ReportRun run = runReport(folder, {"compare", "--span", "5", "--chart", "chart.png"},
+                                  "PLPLOT_DRV_DIR=/nonexistent");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("talloway-report: Device unavailable: chart.png"), std::string::npos);
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"RP"}));
+}
+
 TEST(ReportOutput, AFileReplacesTheOldOneWhole) {
   ScratchFolder folder;
   folder.write("RP", zovodamentFile());

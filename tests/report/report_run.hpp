@@ -26,13 +26,15 @@ inline std::string quoted(const std::string& text) {
 }
 
 // talloway-report with the arguments, in the folder, with the data folder set to it.
+// `settings` are NAME=value words put before the command. Standard input is empty.
 inline ReportRun runReport(const test_support::ScratchFolder& folder,
-                           const std::vector<std::string>& arguments) {
+                           const std::vector<std::string>& arguments,
+                           const std::string& settings = "") {
   std::string command = "cd " + quoted(folder.path().string()) +
-                        " && TALLOWAY_DATA=" + quoted(folder.path().string()) + " " +
-                        quoted(kReport);
+                        " && TALLOWAY_DATA=" + quoted(folder.path().string()) + " " + settings +
+                        " " + quoted(kReport);
   for (const std::string& argument : arguments) command += " " + quoted(argument);
-  command += " >.out 2>.err";
+  command += " </dev/null >.out 2>.err";
   const int raw = std::system(command.c_str());
   ReportRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, folder.read(".out"), folder.read(".err")};
   std::filesystem::remove(folder.path() / ".out");
