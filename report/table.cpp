@@ -3,17 +3,38 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace report {
 
 namespace {
 
+// The shortest digits that give the value back, written without an exponent: to_chars in its
+// fixed form would write all the digits of a large binary value instead.
 template <typename Number>
 std::string shortestFixed(Number value) {
   if (value == 0) return "0";  // also for -0
-  char text[400];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
-  return std::string(text, end);
+  char text[64];
+  const auto end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+  const std::string_view scientific(text, std::size_t(end - text));
+  const std::size_t e = scientific.find('e');
+  const bool negative = scientific.front() == '-';
+  std::string digits;
+  for (char c : scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
+    if (c != '.') digits += c;
+  }
+  // The point stands after the first digit, shifted by the exponent.
+  const int point = 1 + std::stoi(std::string(scientific.substr(e + 1)));
+  std::string fixed;
+  if (point <= 0) {
+    fixed = "0." + std::string(std::size_t(-point), '0') + digits;
+  } else if (std::size_t(point) >= digits.size()) {
+    fixed = digits + std::string(std::size_t(point) - digits.size(), '0');
+  } else {
+    fixed = digits.substr(0, std::size_t(point)) + "." + digits.substr(std::size_t(point));
+  }
+  return negative ? "-" + fixed : fixed;
 }
 
 std::string cellText(const Cell& cell) {
