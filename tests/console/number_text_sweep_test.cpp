@@ -28,8 +28,7 @@ std::vector<std::uint32_t> edgePatterns() {
          {0x00000000u, 0x00000001u, 0x00000002u, 0x007FFFFEu, 0x007FFFFFu, 0x00800000u, 0x00800001u,
           0x3F7FFFFFu, 0x3F800000u, 0x3F800001u, 0x7F7FFFFEu, 0x7F7FFFFFu, 0x7F800000u, 0x7F800001u,
           0x7FC00000u, 0x7FFFFFFFu,
-          // Exact ties at the 17th digit go to an even 16th: 3.5762786865234375E-06 and
-          // 9.8133087158203125E-04.
+          // Exact ties at the 17th digit: 3.5762786865234375E-06 and 9.8133087158203125E-04.
           0x36700000u, 0x3A80A000u,
           // Either side of where the digits come from whole-number arithmetic: 64 and 2^64,
           // and 1 plus 2^-17 and 2^-18.

@@ -184,5 +184,39 @@ TEST(Screen, SpacesPrintBlanksThatWrap) {
   }
 }
 
+// Written as a run, a text lands where its characters land one at a time: across the end of a
+// row, from column 81, at the foot of the text window (which scrolls) and on row 25.
+TEST(Screen, RunOfCharactersLandsAsItsCharactersOneByOne) {
+  struct Case {
+    Cursor start;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {{1, 1}, 0},  {{1, 1}, 80},   {{3, 75}, 6},   {{3, 75}, 7},  {{3, 80}, 1},
+      {{3, 80}, 2}, {{23, 1}, 170}, {{24, 41}, 95}, {{25, 79}, 3}, {{25, 1}, 250},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (std::size_t i = 0; i < c.length; ++i) text += char('a' + i % 26);
+    Screen run = labelledScreen();
+    Screen single = labelledScreen();
+    run.locate(c.start.row, c.start.column);
+    single.locate(c.start.row, c.start.column);
+    run.writeRaw(text);
+    for (char ch : text) single.putChar(ch);
+    const std::string where = std::to_string(c.length) + " from row " +
+                              std::to_string(c.start.row) + ", column " +
+                              std::to_string(c.start.column);
+    EXPECT_EQ(cursorOf(run), cursorOf(single)) << where;
+    EXPECT_EQ(run.scrollCount(), single.scrollCount()) << where;
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      for (int column = 1; column <= Screen::kColumns; ++column) {
+        ASSERT_EQ(run.cell(row, column), single.cell(row, column))
+            << where << ": row " << row << ", column " << column;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace console
