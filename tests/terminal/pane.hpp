@@ -89,8 +89,9 @@ class Pane {
     while (!text.empty() && text.back() == '\n') text.pop_back();
     return text;
   }
-  // True once the text is on the pane; gives up after a few seconds.
-  bool waitFor(const std::string& text, int tries = 100) const {
+  // True once the text is on the pane; gives up after 20 seconds, which a loaded machine
+  // running the sanitized build can need.
+  bool waitFor(const std::string& text, int tries = 400) const {
     for (int i = 0; i < tries; ++i) {
       if (screen().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(50ms);

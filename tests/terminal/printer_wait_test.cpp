@@ -4,7 +4,9 @@
 // only after the program, never on its screen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "tests/terminal/pane.hpp"
 
@@ -15,11 +17,16 @@ using namespace terminal_test;
 TEST(TerminalPrinterWait, CtrlCEndsAWaitOnAPrintCommandThatTakesNothing) {
   if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
   Pane pane(ZOVODA_PATH, kStillHousehold,
-            "TALLOWAY_PRINTER='|echo from the printer >&2; sleep 100'");
+            "TALLOWAY_PRINTER='|echo from the printer >&2; echo > started; sleep 100'");
   ASSERT_TRUE(pane.waitFor("ZOVODAMENT PROGRAM")) << pane.screen();
   pane.keys("Space c y Enter Ann Enter 1990 Enter");
   ASSERT_TRUE(pane.waitFor("TO PRINTER (y/n)")) << pane.screen();
   pane.keys("y Enter");
+  // The break must come while the command runs, once it has written its words.
+  for (int i = 0; i < 400 && pane.file("started").empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_FALSE(pane.file("started").empty()) << pane.screen();
   pane.keys("C-c");
   ASSERT_TRUE(pane.waitFor("*Break* in showZovodamentData")) << pane.screen();
   EXPECT_EQ(pane.screen().find("from the printer"), std::string::npos) << pane.screen();
