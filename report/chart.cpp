@@ -6,7 +6,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "console/run_time_failure.hpp"
 #include "report/whole_file.hpp"
@@ -58,12 +60,17 @@ std::string dollars(double value) {
   return sign + "$" + text;
 }
 
-// "$214k", "$5,000", "$1.2M": a figure written on a bar.
-std::string roundDollars(double value) {
+// "$5,000", "$214k", "$1.81M": a figure written on a bar, to three digits so that it fits.
+std::string shortDollars(double value) {
   const double magnitude = std::fabs(value);
-  if (magnitude < 1e4 || magnitude >= 1e6) return dollars(value);
-  char text[32];
-  std::snprintf(text, sizeof text, "%s$%ldk", value < 0 ? "-" : "", std::lround(magnitude / 1e3));
+  if (magnitude < 1e4) return dollars(value);
+  constexpr std::pair<double, const char*> kUnits[] = {{1e3, "k"}, {1e6, "M"}, {1e9, "B"}};
+  // Below 999.5 three significant digits never round up to an exponent.
+  const auto* unit = std::find_if(std::begin(kUnits), std::end(kUnits) - 1,
+                                  [&](const auto& u) { return magnitude / u.first < 999.5; });
+  char text[64];
+  std::snprintf(text, sizeof text, "%s$%.3g%s", value < 0 ? "-" : "", magnitude / unit->first,
+                unit->second);
   return text;
 }
 
@@ -103,9 +110,10 @@ struct Range {
     low = std::min(low, value);
     high = std::max(high, value);
   }
-  // Room above the highest figure (and below a negative one) so that nothing touches the frame.
-  Range padded() const {
-    const double room = (high - low) * 0.06;
+  // Room above the highest figure (and below a negative one) so that nothing touches the frame:
+  // a share of the range.
+  Range padded(double share = 0.06) const {
+    const double room = (high - low) * share;
     return {low < 0 ? low - room : low, high + room};
   }
 };
@@ -130,9 +138,9 @@ class Plot {
       plscol0(kFirstSeriesColor + i, kPalette[i].r, kPalette[i].g, kPalette[i].b);
     }
     plinit();
+    // PLplot's character height already follows the page size: small and large charts read
+    // alike with its default scale.
     pladv(0);
-    // Text height in proportion to the page, so that small and large charts read alike.
-    plschr(0, std::clamp(file.size.height / 800.0, 0.5, 4.0));
     plslabelfunc(dollarLabel, nullptr);
     plcol0(kInkColor);
   }
@@ -141,9 +149,10 @@ class Plot {
   ~Plot() { plend(); }
 
   // The plotting area, leaving room at the right for a legend (and a second axis).
-  void area(double right) {
+  void area(double right, double bottom = kBottom) {
     right_ = right;
-    plvpor(kLeft, right, kBottom, kTop);
+    bottom_ = bottom;
+    plvpor(kLeft, right, bottom, kTop);
   }
 
   // Frame, grid and ticks: the years below, dollars at the left.
@@ -159,7 +168,7 @@ class Plot {
     plwidth(1);
     plbox("bcnst", yearTick, yearSubticks, "bnstvo", 0, 0);
     if (y.low < 0) pljoin(x0, 0, x1, 0);
-    plmtex("b", 2.8, 0.5, 0.5, xLabel);
+    plmtex("b", 3.2, 0.5, 0.5, xLabel);
     yLabelFor(y, yLabel);
   }
 
@@ -172,14 +181,14 @@ class Plot {
 
   // Two lines centred over the whole page: what the chart shows, and for whom.
   void title(const std::string& what, const std::string& whom) {
-    plvpor(0.02, 0.98, kBottom, kTop);
+    plvpor(0.02, 0.98, bottom_, kTop);
     plcol0(kInkColor);
     const double scale = currentScale();
     plschr(0, scale * 1.3);
     plmtex("t", 2.6, 0.5, 0.5, what.c_str());
     plschr(0, scale);
     plmtex("t", 1.5, 0.5, 0.5, whom.c_str());
-    plvpor(kLeft, right_, kBottom, kTop);
+    plvpor(kLeft, right_, bottom_, kTop);
   }
 
   void line(const std::vector<double>& x, const std::vector<double>& y, int color, double width,
@@ -210,8 +219,41 @@ class Plot {
     bool line;
     int style = kSolid;
   };
-  // At the right of the plotting area, outside it.
+  // At the right of the plotting area, outside it, one entry under the other.
   void legend(const std::vector<LegendEntry>& entries, double offset) {
+    legendAt(entries, PL_POSITION_RIGHT | PL_POSITION_OUTSIDE, offset, 0, 0);
+  }
+  // Below the plotting area, outside it, the entries in one row.
+  void legendBelow(const std::vector<LegendEntry>& entries, double offset) {
+    legendAt(entries, PL_POSITION_BOTTOM | PL_POSITION_OUTSIDE, 0, offset, 1);
+  }
+
+  // The text scale now set.
+  static double currentScale() {
+    PLFLT defaultHeight = 0, height = 0;
+    plgchr(&defaultHeight, &height);
+    return height / defaultHeight;
+  }
+
+  // The plotting area's width and height in millimetres, the unit of PLplot's text sizes.
+  static std::pair<double, double> areaMillimetres() {
+    PLFLT left = 0, right = 0, bottom = 0, top = 0;
+    plgvpd(&left, &right, &bottom, &top);
+    PLFLT pageLeft = 0, pageRight = 0, pageBottom = 0, pageTop = 0;
+    plgspa(&pageLeft, &pageRight, &pageBottom, &pageTop);
+    return {(right - left) * (pageRight - pageLeft), (top - bottom) * (pageTop - pageBottom)};
+  }
+
+ private:
+  static constexpr double kLeft = 0.15;
+  static constexpr double kBottom = 0.12;
+  static constexpr double kTop = 0.85;
+
+  double right_ = 0.75;
+  double bottom_ = kBottom;
+
+  void legendAt(const std::vector<LegendEntry>& entries, PLINT position, double x, double y,
+                PLINT rows) {
     const std::size_t n = entries.size();
     std::vector<PLINT> options(n), colors(n), lineStyles(n), symbolColors(n), symbolNumbers(n, 0),
         boxColors(n), boxPatterns(n, 0), textColors(n, kInkColor);
@@ -224,25 +266,12 @@ class Plot {
       texts[i] = entries[i].label.c_str();
     }
     PLFLT width = 0, height = 0;
-    pllegend(&width, &height, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
-             PL_POSITION_RIGHT | PL_POSITION_OUTSIDE, offset, 0, 0.05, 0, kInkColor, 1, 0, 0,
-             PLINT(n), options.data(), 0.8, 0.8, 2.0, 0, textColors.data(), texts.data(),
-             boxColors.data(), boxPatterns.data(), boxScales.data(), boxWidths.data(),
-             colors.data(), lineStyles.data(), lineWidths.data(), symbolColors.data(),
-             symbolScales.data(), symbolNumbers.data(), symbols.data());
-  }
-
- private:
-  static constexpr double kLeft = 0.15;
-  static constexpr double kBottom = 0.12;
-  static constexpr double kTop = 0.85;
-
-  double right_ = 0.75;
-
-  static double currentScale() {
-    PLFLT defaultHeight = 0, height = 0;
-    plgchr(&defaultHeight, &height);
-    return height / defaultHeight;
+    pllegend(&width, &height, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX, position, x, y, 0.05,
+             0, kInkColor, 1, rows, rows > 0 ? PLINT(n) : 0, PLINT(n), options.data(), 0.8, 0.8,
+             2.0, 0, textColors.data(), texts.data(), boxColors.data(), boxPatterns.data(),
+             boxScales.data(), boxWidths.data(), colors.data(), lineStyles.data(),
+             lineWidths.data(), symbolColors.data(), symbolScales.data(), symbolNumbers.data(),
+             symbols.data());
   }
 };
 
@@ -353,40 +382,74 @@ void drawGroupedBarChart(const ChartFile& file, const std::string& title,
   for (const Series& series : bars) {
     for (double value : series.values) range.include(value);
   }
-  const double slot = 0.8 / double(std::max<std::size_t>(bars.size(), 1));
+  // Each group takes most of its unit of the x axis, each bar most of its slot in the group.
+  constexpr double kGroupWidth = 0.9, kBarShare = 0.9;
+  const double slot = kGroupWidth / double(std::max<std::size_t>(bars.size(), 1));
+  const double groupCount = double(std::max<std::size_t>(groups.size(), 1));
+  std::vector<std::vector<std::string>> figures;
+  for (const Series& series : bars) {
+    figures.emplace_back();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      figures.back().push_back(shortDollars(series.values[g]));
+    }
+  }
   drawWhole(file, [&](Plot& plot) {
-    plot.area(0.74);
-    const Range y = range.padded();
-    PLFLT defaultHeight = 0, height = 0;
-    plgchr(&defaultHeight, &height);
-    const double normalText = height / defaultHeight, smallText = normalText * 0.8;
-    plwind(-0.5, double(groups.size()) - 0.5, y.low, y.high);
+    plot.area(0.96, 0.2);
+    const double normalText = Plot::currentScale();
+    const auto [areaWidth, areaHeight] = Plot::areaMillimetres();
+    // The figures a little smaller than the other texts, and smaller still where the widest
+    // would be wider than its slot: a figure never runs into its neighbour or the frame.
+    // PLplot has no public measure of a text; a character of these figures is at most about
+    // 0.85 of the character height wide.
+    std::size_t longest = 0;
+    for (const auto& row : figures) {
+      for (const std::string& figure : row) longest = std::max(longest, figure.size());
+    }
+    plschr(0, normalText * 0.8);
+    PLFLT defaultHeight = 0, figureHeight = 0;
+    plgchr(&defaultHeight, &figureHeight);
+    const double widest = 0.85 * figureHeight * double(longest);
+    const double slotWidth = areaWidth * slot / groupCount;
+    const double fit = widest > 0 ? std::min(1.0, 0.95 * slotWidth / widest) : 1.0;
+    figureHeight *= fit;
+    // Room beyond the longest bar for a gap and its figure, as a share of the range: the
+    // share c of the padded range is c / (1 - c) of the range itself.
+    constexpr double kGap = 0.012;
+    const double figureShare = figureHeight / areaHeight;
+    const double beyond = kGap + 1.3 * figureShare;
+    const Range y = range.padded(std::max(0.06, beyond / (1 - beyond)));
+    plwind(-0.5, groupCount - 0.5, y.low, y.high);
+    plschr(0, normalText);
     plcol0(kGridColor);
     plbox("", 0, 0, "g", 0, 0);
+    const auto slotLeft = [&](std::size_t g, std::size_t s) {
+      return double(g) - kGroupWidth / 2 + double(s) * slot;
+    };
+    const double barMargin = slot * (1 - kBarShare) / 2;
     for (std::size_t g = 0; g < groups.size(); ++g) {
       for (std::size_t s = 0; s < bars.size(); ++s) {
-        const double left = double(g) - 0.4 + double(s) * slot;
-        plot.box(left + 0.1 * slot, left + 0.9 * slot, 0, bars[s].values[g], seriesColor(s));
+        plot.box(slotLeft(g, s) + barMargin, slotLeft(g, s) + slot - barMargin, 0,
+                 bars[s].values[g], seriesColor(s));
       }
     }
     // Each figure just beyond the end of its bar, once every bar is drawn.
     plcol0(kInkColor);
-    plschr(0, smallText);
-    const double room = (y.high - y.low) * 0.012;
+    plschr(0, normalText * 0.8 * fit);
+    const double gap = (y.high - y.low) * kGap;
+    const double middle = (y.high - y.low) * figureShare / 2;
     for (std::size_t g = 0; g < groups.size(); ++g) {
       for (std::size_t s = 0; s < bars.size(); ++s) {
         const double value = bars[s].values[g];
-        const double x = double(g) - 0.4 + (double(s) + 0.5) * slot;
-        plptex(x, value < 0 ? value - 3.5 * room : value + room, 1, 0, 0.5,
-               roundDollars(value).c_str());
+        plptex(slotLeft(g, s) + slot / 2, value < 0 ? value - gap - middle : value + gap + middle,
+               1, 0, 0.5, figures[s][g].c_str());
       }
     }
     plschr(0, normalText);
     plcol0(kInkColor);
     plbox("bc", 0, 0, "bcnstvo", 0, 0);
-    pljoin(-0.5, 0, double(groups.size()) - 0.5, 0);
+    pljoin(-0.5, 0, groupCount - 0.5, 0);
     for (std::size_t g = 0; g < groups.size(); ++g) {
-      plmtex("b", 1.5, (double(g) + 0.5) / double(groups.size()), 0.5, groups[g].c_str());
+      plmtex("b", 1.5, (double(g) + 0.5) / groupCount, 0.5, groups[g].c_str());
     }
     plot.yLabelFor(y, "Amount");
     plot.title(title, subtitle);
@@ -394,7 +457,7 @@ void drawGroupedBarChart(const ChartFile& file, const std::string& title,
     for (std::size_t s = 0; s < bars.size(); ++s) {
       entries.push_back({bars[s].label, seriesColor(s), false});
     }
-    plot.legend(entries, 0.03);
+    plot.legendBelow(entries, 0.14);
   });
 }
 
