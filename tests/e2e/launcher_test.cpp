@@ -1,7 +1,9 @@
 // The launcher seeds the data folder with the samples where a name is absent and starts the
 // program there, also when a name is a link that leads nowhere (which it leaves and names).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -33,6 +35,23 @@ TEST(Launcher, DanglingLinkIsLeftAndTheProgramStarts) {
   const std::string errors = test_support::readFile(folder.path() / "errors");
   EXPECT_NE(errors.find((data / "RP").string() + " is a link to nothing"), std::string::npos)
       << errors;
+}
+
+// A first report, before either program has run: the sample household, its output relative to
+// the folder the user is in.
+TEST(Launcher, ReportOnANewDataFolderIsOfTheSampleHousehold) {
+  test_support::ScratchFolder folder;
+  const std::string command = "cd '" + folder.path().string() + "' && TALLOWAY_DATA=data " +
+                              "TALLOWAY_BUILD='" + TALLOWAY_BUILD + "' '" + TALLOWAY_SOURCE +
+                              "/talloway' report payout --span 0 --strategy basic --format csv " +
+                              "--output out.csv </dev/null 2>errors";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 0) << test_support::readFile(folder.path() / "errors");
+  EXPECT_EQ(test_support::readFile(folder.path() / "data/RP"),
+            test_support::readFile(fs::path(TALLOWAY_SOURCE) / "samples/RP"));
+  const std::string csv = test_support::readFile(folder.path() / "out.csv");
+  EXPECT_NE(csv.find("\r\n2028,65,63,2200,3100,"), std::string::npos) << csv;
 }
 
 }  // namespace
