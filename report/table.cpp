@@ -89,9 +89,24 @@ nlohmann::ordered_json jsonFigure(float value) {
 }
 
 std::string textTable(const Table& table) {
-  std::vector<std::vector<std::string>> cells;
+  // The lines of each heading, the last ones on a line of their own above the rows.
+  std::vector<std::vector<std::string>> headingLines;
+  std::size_t headingDepth = 0;
   std::vector<std::size_t> widths;
-  for (const Column& column : table.columns) widths.push_back(column.heading.size());
+  for (const Column& column : table.columns) {
+    std::vector<std::string>& lines = headingLines.emplace_back();
+    std::size_t start = 0;
+    for (std::size_t end; (end = column.heading.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      lines.push_back(column.heading.substr(start, end - start));
+    }
+    lines.push_back(column.heading.substr(start));
+    headingDepth = std::max(headingDepth, lines.size());
+    std::size_t width = 0;
+    for (const std::string& line : lines) width = std::max(width, line.size());
+    widths.push_back(width);
+  }
+  std::vector<std::vector<std::string>> cells;
   for (const auto& row : table.rows) {
     std::vector<std::string>& texts = cells.emplace_back();
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -112,9 +127,13 @@ std::string textTable(const Table& table) {
   std::string out;
   for (const std::string& title : table.title) out += title + "\n";
   if (!table.title.empty()) out += "\n";
-  std::vector<std::string> headings;
-  for (const Column& column : table.columns) headings.push_back(column.heading);
-  out += line(headings);
+  for (std::size_t depth = headingDepth; depth > 0; --depth) {
+    std::vector<std::string> headings;
+    for (const std::vector<std::string>& lines : headingLines) {
+      headings.push_back(lines.size() >= depth ? lines[lines.size() - depth] : "");
+    }
+    out += line(headings);
+  }
   for (std::size_t r = 0; r < cells.size(); ++r) {
     for (const auto& [before, note] : table.notes) {
       if (before == r) out += note + "\n";

@@ -13,7 +13,7 @@ using Cell = std::variant<std::monostate, float, double, std::string>;
 
 struct Column {
   std::string name;     // CSV header and JSON key
-  std::string heading;  // for a person
+  std::string heading;  // for a person; '\n' between its lines where it takes more than one
   bool text = false;    // left aligned
 };
 

@@ -58,4 +58,14 @@ TEST(ReportTable, TextAlignsFiguresRightAndTextsLeftWithNotesAboveTheirRow) {
             "Title\n\nItem   Amount\na     1234567\n  note\nbb          5\n");
 }
 
+TEST(ReportTable, AHeadingOfTwoLinesStandsOverItsColumnWithTheOthersOnItsLastLine) {
+  report::Table table;
+  table.columns = {{"item", "Item", true}, {"amount", "Closing\namount"}, {"n", "N"}};
+  table.rows = {{Cell(std::string("a")), Cell(5.0f), Cell(1234.0f)}};
+  EXPECT_EQ(report::textTable(table),
+            "      Closing\n"
+            "Item   amount     N\n"
+            "a           5  1234\n");
+}
+
 }  // namespace
