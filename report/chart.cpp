@@ -138,9 +138,12 @@ class Plot {
       plscol0(kFirstSeriesColor + i, kPalette[i].r, kPalette[i].g, kPalette[i].b);
     }
     plinit();
-    // PLplot's character height already follows the page size: small and large charts read
-    // alike with its default scale.
     pladv(0);
+    // PLplot's character height follows the sum of the page's width and height; the margins
+    // follow each on its own. Texts as high as on a page of 1200x800 in proportion to the
+    // narrower measure, so that they keep to their margins on any page.
+    const double width = file.size.width, height = file.size.height;
+    plschr(0, std::min(width / 1200, height / 800) / ((width + height) / 2000));
     plslabelfunc(dollarLabel, nullptr);
     plcol0(kInkColor);
   }
@@ -266,12 +269,13 @@ class Plot {
       texts[i] = entries[i].label.c_str();
     }
     PLFLT width = 0, height = 0;
+    // The legend's text scale is one of the default height, not of the one set.
     pllegend(&width, &height, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX, position, x, y, 0.05,
-             0, kInkColor, 1, rows, rows > 0 ? PLINT(n) : 0, PLINT(n), options.data(), 0.8, 0.8,
-             2.0, 0, textColors.data(), texts.data(), boxColors.data(), boxPatterns.data(),
-             boxScales.data(), boxWidths.data(), colors.data(), lineStyles.data(),
-             lineWidths.data(), symbolColors.data(), symbolScales.data(), symbolNumbers.data(),
-             symbols.data());
+             0, kInkColor, 1, rows, rows > 0 ? PLINT(n) : 0, PLINT(n), options.data(), 0.8,
+             0.8 * currentScale(), 2.0, 0, textColors.data(), texts.data(), boxColors.data(),
+             boxPatterns.data(), boxScales.data(), boxWidths.data(), colors.data(),
+             lineStyles.data(), lineWidths.data(), symbolColors.data(), symbolScales.data(),
+             symbolNumbers.data(), symbols.data());
   }
 };
 
