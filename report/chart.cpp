@@ -60,20 +60,6 @@ std::string dollars(double value) {
   return sign + "$" + text;
 }
 
-// "$5,000", "$214k", "$1.81M": a figure written on a bar, to three digits so that it fits.
-std::string shortDollars(double value) {
-  const double magnitude = std::fabs(value);
-  if (magnitude < 1e4) return dollars(value);
-  constexpr std::pair<double, const char*> kUnits[] = {{1e3, "k"}, {1e6, "M"}, {1e9, "B"}};
-  // Below 999.5 three significant digits never round up to an exponent.
-  const auto* unit = std::find_if(std::begin(kUnits), std::end(kUnits) - 1,
-                                  [&](const auto& u) { return magnitude / u.first < 999.5; });
-  char text[64];
-  std::snprintf(text, sizeof text, "%s$%.3g%s", value < 0 ? "-" : "", magnitude / unit->first,
-                unit->second);
-  return text;
-}
-
 void dollarLabel(PLINT axis, PLFLT value, char* label, PLINT length, PLPointer) {
   const std::string text = axis == PL_Y_AXIS ? dollars(value) : std::to_string(std::lround(value));
   std::snprintf(label, std::size_t(length), "%s", text.c_str());
@@ -297,6 +283,20 @@ double lastOf(const std::vector<double>& x) {
 
 }  // namespace
 
+std::string barFigureText(double value) {
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e4) return dollars(value);
+  constexpr std::pair<double, const char*> kUnits[] = {
+      {1e3, "k"}, {1e6, "M"}, {1e9, "B"}, {1e12, "T"}};
+  // Below 999.5 three significant digits never round up to an exponent.
+  const auto* unit = std::find_if(std::begin(kUnits), std::end(kUnits) - 1,
+                                  [&](const auto& u) { return magnitude / u.first < 999.5; });
+  char text[64];
+  std::snprintf(text, sizeof text, "%s$%.3g%s", value < 0 ? "-" : "", magnitude / unit->first,
+                unit->second);
+  return text;
+}
+
 std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& path) {
   std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -394,7 +394,7 @@ void drawGroupedBarChart(const ChartFile& file, const std::string& title,
   for (const Series& series : bars) {
     figures.emplace_back();
     for (std::size_t g = 0; g < groups.size(); ++g) {
-      figures.back().push_back(shortDollars(series.values[g]));
+      figures.back().push_back(barFigureText(series.values[g]));
     }
   }
   drawWhole(file, [&](Plot& plot) {

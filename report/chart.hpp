@@ -12,6 +12,10 @@ enum class ChartFormat { Png, Svg, Pdf };
 // By the file's extension, in either case; none for any other.
 std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& path);
 
+// "$5,000", "$214k", "$1.81M": a figure written on a bar, whole dollars below $10,000, three
+// significant digits above.
+std::string barFigureText(double value);
+
 // Pixels for PNG, points for SVG and PDF.
 struct ChartSize {
   int width = 1200;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "report/chart.hpp"
 #include "tests/report/report_run.hpp"
 #include "tests/support/file_lines.hpp"
 
@@ -240,6 +241,20 @@ TEST(ReportCharts, AOneYearTableStillMakesAChart) {
     const std::string& name = arguments.back();
     EXPECT_EQ(imageSize(name, folder.read(name)), std::make_pair(1200, 800));
   }
+}
+
+TEST(ReportCharts, BarFiguresAreShortEnoughForTheirBars) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "$0"},           {5000, "$5,000"},   {9999.6, "$10,000"},   {10000, "$10k"},
+      {27840, "$27.8k"},   {194550, "$195k"},  {999499, "$999k"},     {999500, "$1M"},
+      {1808800, "$1.81M"}, {2200000, "$2.2M"}, {-2339759, "-$2.34M"}, {999.5e6, "$1B"},
+      {1.5e12, "$1.5T"},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(report::barFigureText(test.value), test.text) << test.value;
 }
 
 }  // namespace
