@@ -33,7 +33,9 @@ bool reachPauseAt70(const Pane& pane, const std::string& span) {
 // From the pause at 70 to the closing balances of the table.
 bool reachTheEnd(const Pane& pane) {
   pane.keys("Space");
-  return pane.waitFor("IRA Balance =");
+  // The closing line, whose figure has its blank after the " = " ("IRA Balance =  0"); the
+  // heading's "IRA Balance = 480000" may still be on the pane while the table runs.
+  return pane.waitFor("IRA Balance =  ");
 }
 
 // Waits until the text is off the pane; gives up after a few seconds.
