@@ -24,7 +24,8 @@ inline void require(bool condition) {
 // Byte 0 and the byte after it are one extended key, 10 and 13 are Enter (a 13 10 pair one
 // Enter), byte 3 is the break key; when the bytes run out a wait ends the run as a headless
 // run ends. Every byte is waiting, so a break check takes the next key as a headless run's
-// does: byte 3 breaks, any other key is kept for the next poll or wait.
+// does: byte 3 breaks, any other key is kept for the next poll or wait. A table of more than
+// 20,000 rows is cut off (see checkBreak).
 class ByteKeyboard : public console::Keyboard {
  public:
   explicit ByteKeyboard(std::string_view bytes) : bytes_(bytes) {}
@@ -37,10 +38,15 @@ class ByteKeyboard : public console::Keyboard {
     }
   }
   std::string waitKey() override {
+    checksSinceWait_ = 0;
     if (kept_) return *std::exchange(kept_, std::nullopt);
     return nextKey();
   }
   void checkBreak() override {
+    // A table of a span of millions of years, with a key kept or none left, holds one input
+    // for minutes on rows alike: cut it off long after its figures overflow at any ordinary
+    // rate, ending the run as the keys' end does.
+    if (++checksSinceWait_ > kLongestTable) throw console::KeysExhausted();
     if (kept_) return;
     try {
       kept_ = nextKey();
@@ -68,8 +74,11 @@ class ByteKeyboard : public console::Keyboard {
     }
   }
 
+  static constexpr std::size_t kLongestTable = 20000;  // rows between two key waits
+
   std::string_view bytes_;
   std::optional<std::string> kept_;
+  std::size_t checksSinceWait_ = 0;
   std::size_t position_ = 0;
   bool afterCarriageReturn_ = false;
 };
