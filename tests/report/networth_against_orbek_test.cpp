@@ -6,38 +6,40 @@
 
 #include "tests/e2e/harness.hpp"
 #include "tests/report/report_run.hpp"
-#include "tests/support/file_lines.hpp"
+#include "tests/support/net_worth_file.hpp"
 
 namespace {
 
-using report_test::CsvRow;
-using report_test::csvRows;
-using report_test::runReport;
-using report_test::words;
+using test_support::CsvRow;
+using test_support::csvRows;
+using test_support::runReport;
 using test_support::ScratchFolder;
+using test_support::words;
 
 const std::string kOrbek = ORBEK_PATH;
 
 // Assets with cents and factors that the report rounds to hundredths, a loss, a large item,
 // and two liabilities; the stored totals are the sums of the amounts as typed.
 std::string netWorthFile() {
-  std::vector<std::string> values(81, "0");
-  for (int i = 41; i <= 77; ++i) values[std::size_t(i)] = "1";
-  const auto item = [&values](int k, const std::string& amount, const std::string& factor) {
-    values[std::size_t(k)] = amount;
-    values[std::size_t(k + 40)] = factor;
-  };
-  item(1, "10000", "1.05");
-  item(2, "1000.75", "1.104");
-  item(3, "2000", ".9");
-  item(9, "45210.5", "1.0756");
-  item(16, "1250000", "1.03");
-  item(19, "18000", ".85");
-  values[25] = "1326211.25";
-  item(26, "240000", ".96");
-  item(30, "3500.4", "1.18");
-  values[38] = "243500.4";
-  return test_support::fileLines(values);
+  return test_support::netWorthFileText({{1, "10000"},
+                                         {41, "1.05"},
+                                         {2, "1000.75"},
+                                         {42, "1.104"},
+                                         {3, "2000"},
+                                         {43, ".9"},
+                                         {9, "45210.5"},
+                                         {49, "1.0756"},
+                                         {16, "1250000"},
+                                         {56, "1.03"},
+                                         {19, "18000"},
+                                         {59, ".85"},
+                                         {25, "1326211.25"},
+                                         {26, "240000"},
+                                         {66, ".96"},
+                                         {30, "3500.4"},
+                                         {70, "1.18"},
+                                         {38, "243500.4"}},
+                                        true);
 }
 
 // The figures of ORBEK's printed report: for each item line its factor and four amounts, for
@@ -66,7 +68,7 @@ TEST(ReportNetWorth, CsvFiguresAreThoseOfOrbeksPrintedReport) {
   const std::vector<std::vector<std::string>> printed = printedFigures(orbek.printer);
   ASSERT_EQ(printed.size(), 39u);
 
-  const report_test::ReportRun run = runReport(folder, {"networth", "--format", "csv"});
+  const test_support::ReportRun run = runReport(folder, {"networth", "--format", "csv"});
   EXPECT_EQ(run.status, 0) << run.err;
   const std::vector<CsvRow> rows = csvRows(run.out);
   ASSERT_EQ(rows.size(), 40u);
@@ -98,11 +100,11 @@ TEST(ReportNetWorth, CsvFiguresAreThoseOfOrbeksPrintedReport) {
 TEST(ReportNetWorth, JsonAndTextHoldTheSameFigures) {
   ScratchFolder folder;
   folder.write("TWO", netWorthFile());
-  const report_test::ReportRun csv =
+  const test_support::ReportRun csv =
       runReport(folder, {"networth", "--file", "TWO", "--format", "csv"});
-  const report_test::ReportRun json =
+  const test_support::ReportRun json =
       runReport(folder, {"networth", "--file", "TWO", "--format", "json"});
-  const report_test::ReportRun text = runReport(folder, {"networth", "--file", "TWO"});
+  const test_support::ReportRun text = runReport(folder, {"networth", "--file", "TWO"});
   EXPECT_EQ(json.status, 0);
   EXPECT_EQ(text.status, 0);
   const nlohmann::json document = nlohmann::json::parse(json.out);

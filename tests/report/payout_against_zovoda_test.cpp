@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "console/value_file.hpp"
 #include "tests/e2e/harness.hpp"
 #include "tests/report/report_run.hpp"
-#include "tests/support/file_lines.hpp"
+#include "tests/support/households.hpp"
+#include "zovoda/zovoda_state.hpp"
 
 namespace {
 
-using report_test::CsvRow;
-using report_test::csvRows;
-using report_test::runReport;
-using report_test::words;
+using test_support::CsvRow;
+using test_support::csvRows;
+using test_support::runReport;
 using test_support::ScratchFolder;
+using test_support::words;
 
 const std::string kZovoda = ZOVODA_PATH;
 const std::string kPayoutHeader =
@@ -24,50 +26,132 @@ const std::string kPayoutHeader =
 
 struct Household {
   std::string name;
-  std::vector<std::string> slots;  // slots 1 to 25 of "RP"
+  zovoda::ZovodamentRecord record;
   int span;
   std::string payout;  // a required payout for constant-payout
 };
 
 std::string zovodamentFile(const Household& household) {
-  std::vector<std::string> lines{"0"};
-  lines.insert(lines.end(), household.slots.begin(), household.slots.end());
-  lines.resize(31, "0");
-  return test_support::fileLines(lines);
+  return test_support::zovodamentFileText(household.record);
 }
 
 const std::vector<Household> kHouseholds{
     // Single at 64, benefit from 63, a pension keeping pace and all three balances.
     {"single",
-     {"1",     "1995",  "64",  "0",   "1",   "3",   "0", "980", "0", "900", "200", "50", "60000",
-      "45000", "25000", "3.5", ".07", ".05", ".02", "1", "1",   "0", "0",   "0",   "0"},
+     {.dataState = zovoda::kOrdinaryData,
+      .zovodamentYear = 1995,
+      .zovodamentAge = 64,
+      .maritalStatus = zovoda::kSingle,
+      .ssStartCode = 3,
+      .ssMonthly = 980,
+      .pensionMonthly = 900,
+      .realEstateMonthly = 200,
+      .otherMonthly = 50,
+      .iraBalance = 60000,
+      .savingsBalance = 45000,
+      .stocksBalance = 25000,
+      .inflationPercent = 3.5f,
+      .iraRate = 0.07f,
+      .savingsRate = 0.05f,
+      .dividendRate = 0.02f,
+      .pensionCola = zovoda::kPensionKeepsPace,
+      .realEstateGrowth = zovoda::kRealEstateKeepsPace},
      25,
      "3200"},
     // Married, both 66, an intermediate pension and real estate growing faster.
     {"married",
-     {"1",    "1993", "66",  "66",    "2",     "5",     "5", "1100", "550",
-      "1200", "300",  "100", "80000", "30000", "40000", "4", ".06",  ".05",
-      ".03",  "2",    "2",   "2",     "1.5",   "0",     "0"},
+     {.dataState = zovoda::kOrdinaryData,
+      .zovodamentYear = 1993,
+      .zovodamentAge = 66,
+      .spouseAge = 66,
+      .maritalStatus = zovoda::kMarried,
+      .ssStartCode = 5,
+      .spouseSsStartCode = 5,
+      .ssMonthly = 1100,
+      .spouseSsMonthly = 550,
+      .pensionMonthly = 1200,
+      .realEstateMonthly = 300,
+      .otherMonthly = 100,
+      .iraBalance = 80000,
+      .savingsBalance = 30000,
+      .stocksBalance = 40000,
+      .inflationPercent = 4,
+      .iraRate = 0.06f,
+      .savingsRate = 0.05f,
+      .dividendRate = 0.03f,
+      .pensionCola = zovoda::kPensionIntermediate,
+      .realEstateGrowth = zovoda::kRealEstateGrowsFaster,
+      .pensionColaPercent = 2,
+      .realEstateGrowthPercent = 1.5f},
      30,
      "4500"},
     // A spouse eleven years younger, whose benefit begins seven years on; a fixed pension.
     {"younger spouse",
-     {"1",     "1994",  "68", "57",  "2",   "2",    "4", "1300", "600", "700", "400", "0", "150000",
-      "20000", "10000", "3",  ".08", ".04", ".025", "0", "1",    "0",   "0",   "0",   "0"},
+     {.dataState = zovoda::kOrdinaryData,
+      .zovodamentYear = 1994,
+      .zovodamentAge = 68,
+      .spouseAge = 57,
+      .maritalStatus = zovoda::kMarried,
+      .ssStartCode = 2,
+      .spouseSsStartCode = 4,
+      .ssMonthly = 1300,
+      .spouseSsMonthly = 600,
+      .pensionMonthly = 700,
+      .realEstateMonthly = 400,
+      .iraBalance = 150000,
+      .savingsBalance = 20000,
+      .stocksBalance = 10000,
+      .inflationPercent = 3,
+      .iraRate = 0.08f,
+      .savingsRate = 0.04f,
+      .dividendRate = 0.025f,
+      .pensionCola = zovoda::kPensionFixed,
+      .realEstateGrowth = zovoda::kRealEstateKeepsPace},
      35,
      "5000"},
     // Single at 72: the IRA is paid out by 82, within the span; the payout asked for soon
     // outruns what is left.
     {"IRA empty before the end",
-     {"1",    "1993", "72", "0",   "1",   "5",   "0", "900", "0", "0", "0", "0", "30000",
-      "5000", "2000", "4",  ".06", ".05", ".03", "1", "1",   "0", "0", "0", "0"},
+     {.dataState = zovoda::kOrdinaryData,
+      .zovodamentYear = 1993,
+      .zovodamentAge = 72,
+      .maritalStatus = zovoda::kSingle,
+      .ssStartCode = 5,
+      .ssMonthly = 900,
+      .iraBalance = 30000,
+      .savingsBalance = 5000,
+      .stocksBalance = 2000,
+      .inflationPercent = 4,
+      .iraRate = 0.06f,
+      .savingsRate = 0.05f,
+      .dividendRate = 0.03f,
+      .pensionCola = zovoda::kPensionKeepsPace,
+      .realEstateGrowth = zovoda::kRealEstateKeepsPace},
      20,
      "2600"},
     // A change in assets pending in the file: its year's IRA step is taken back. A fixed
     // pension and no real estate income keep the entry pages of the change short.
     {"change in assets pending",
-     {"9",     "2001",  "67", "64",  "2",   "3",   "2", "1200", "700", "800", "0", "250", "50000",
-      "40000", "15000", "3",  ".07", ".05", ".02", "0", "1",    "0",   "0",   "0", "0"},
+     {.dataState = zovoda::kChangeInAssetsPending,
+      .zovodamentYear = 2001,
+      .zovodamentAge = 67,
+      .spouseAge = 64,
+      .maritalStatus = zovoda::kMarried,
+      .ssStartCode = 3,
+      .spouseSsStartCode = 2,
+      .ssMonthly = 1200,
+      .spouseSsMonthly = 700,
+      .pensionMonthly = 800,
+      .otherMonthly = 250,
+      .iraBalance = 50000,
+      .savingsBalance = 40000,
+      .stocksBalance = 15000,
+      .inflationPercent = 3,
+      .iraRate = 0.07f,
+      .savingsRate = 0.05f,
+      .dividendRate = 0.02f,
+      .pensionCola = zovoda::kPensionFixed,
+      .realEstateGrowth = zovoda::kRealEstateKeepsPace},
      20,
      "4000"},
 };
@@ -112,7 +196,7 @@ PrintedTable printedTable(const std::string& printer) {
 }
 
 bool pending(const Household& household) {
-  return household.slots[0] == "9";
+  return household.record.dataState == zovoda::kChangeInAssetsPending;
 }
 
 // A rate of the file as the interest page takes it, in percent.
@@ -126,11 +210,17 @@ std::string percent(const std::string& fraction) {
 // typed with the record's own amounts and rates: a change in assets pending for the strategy
 // that ran last.
 std::string changeInAssetsKeys(const Household& household) {
-  const std::vector<std::string>& slot = household.slots;
-  std::string keys = "ay\r" + slot[1] + "\r";
-  for (std::size_t field : {9, 10, 11, 12, 13, 14}) keys += slot[field] + "\r";
+  const zovoda::ZovodamentRecord& r = household.record;
+  const auto typed = [](float value) { return console::valueText(value) + "\r"; };
+  std::string keys = "ay\r" + typed(r.zovodamentYear);
+  for (float amount : {r.pensionMonthly, r.realEstateMonthly, r.otherMonthly, r.iraBalance,
+                       r.savingsBalance, r.stocksBalance}) {
+    keys += typed(amount);
+  }
   keys += "\r";
-  for (std::size_t field : {16, 17, 18}) keys += percent(slot[field]) + "\r";
+  for (float rate : {r.iraRate, r.savingsRate, r.dividendRate}) {
+    keys += percent(console::valueText(rate)) + "\r";
+  }
   return keys + "\r" + "n\r\r";
 }
 
@@ -141,7 +231,7 @@ std::string changeInAssetsKeys(const Household& household) {
 PrintedTable zovodaTable(const Household& household, const std::string& strategyKeys) {
   ScratchFolder folder;
   folder.write("RP", zovodamentFile(household));
-  const int age = std::stoi(household.slots[2]);
+  const int age = int(household.record.zovodamentAge);
   const std::string span = std::to_string(household.span) + "\r";
   const bool from70 = age >= 70 || (household.span >= 2 && household.span > 70 - age);
   const std::string pauses = from70 ? "  " : " ";
@@ -172,7 +262,8 @@ std::vector<std::string> payoutArguments(const Household& household, const Strat
 std::vector<CsvRow> reportRows(const Household& household, const Strategy& strategy) {
   ScratchFolder folder;
   folder.write("RP", zovodamentFile(household));
-  const report_test::ReportRun run = runReport(folder, payoutArguments(household, strategy, "csv"));
+  const test_support::ReportRun run =
+      runReport(folder, payoutArguments(household, strategy, "csv"));
   EXPECT_EQ(run.status, 0) << run.err;
   std::vector<CsvRow> rows = csvRows(run.out);
   EXPECT_FALSE(rows.empty());
@@ -194,16 +285,16 @@ TEST(ReportPayout, CsvRowsAreTheRowsOfZovodasPrintedTable) {
       const std::vector<CsvRow> rows = reportRows(household, strategy);
       ASSERT_EQ(rows.size(), printed.rows.size());
       ASSERT_EQ(rows.size(), std::size_t(household.span) + 1);
-      const bool married = household.slots[4] != "1";
+      const bool married = household.record.maritalStatus != zovoda::kSingle;
       for (std::size_t k = 0; k < rows.size(); ++k) {
         SCOPED_TRACE("row " + std::to_string(k));
         ASSERT_EQ(rows[k].size(), 15u);
         std::vector<std::string> figures;
         for (std::size_t column : kPrintedColumns) figures.push_back(rows[k][column]);
         EXPECT_EQ(figures, printed.rows[k]);
-        EXPECT_EQ(rows[k][1], std::to_string(std::stoi(household.slots[2]) + int(k)));
+        EXPECT_EQ(rows[k][1], std::to_string(int(household.record.zovodamentAge) + int(k)));
         EXPECT_EQ(rows[k][2],
-                  married ? std::to_string(std::stoi(household.slots[3]) + int(k)) : "");
+                  married ? std::to_string(int(household.record.spouseAge) + int(k)) : "");
         const int pension = std::stoi(rows[k][3]);
         const int tax = std::stoi(rows[k][10]);
         if (strategy.name != "after-tax") {
@@ -256,7 +347,7 @@ TEST(ReportCompare, EachRowAgreesWithThePayoutCsvOfItsStrategy) {
     SCOPED_TRACE(household.name);
     ScratchFolder folder;
     folder.write("RP", zovodamentFile(household));
-    const report_test::ReportRun run =
+    const test_support::ReportRun run =
         runReport(folder, {"compare", "--rp", "RP", "--span", std::to_string(household.span),
                            "--payout", household.payout, "--format", "csv"});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -286,7 +377,7 @@ TEST(ReportCompare, EachRowAgreesWithThePayoutCsvOfItsStrategy) {
 TEST(ReportCompare, WithoutAPayoutTheConstantPayoutIsLeftOut) {
   ScratchFolder folder;
   folder.write("RP", zovodamentFile(kHouseholds[0]));
-  const report_test::ReportRun run =
+  const test_support::ReportRun run =
       runReport(folder, {"compare", "--rp", "RP", "--span", "3", "--format", "csv"});
   EXPECT_EQ(run.status, 0);
   std::vector<std::string> names;
@@ -300,7 +391,7 @@ TEST(ReportPayout, InsufficientAssetsAreNoticedOnStandardErrorAndInTheJson) {
   const Strategy strategy = strategiesFor(household)[3];
   ScratchFolder folder;
   folder.write("RP", zovodamentFile(household));
-  const report_test::ReportRun run =
+  const test_support::ReportRun run =
       runReport(folder, payoutArguments(household, strategy, "json"));
   EXPECT_EQ(run.status, 0);
   const nlohmann::json json = nlohmann::json::parse(run.out);
@@ -320,14 +411,14 @@ TEST(ReportPayout, JsonHoldsTheInputsAndTheRowsOfTheCsv) {
       SCOPED_TRACE(household.name + ", " + strategy.name);
       ScratchFolder folder;
       folder.write("RP", zovodamentFile(household));
-      const report_test::ReportRun run =
+      const test_support::ReportRun run =
           runReport(folder, payoutArguments(household, strategy, "json"));
       EXPECT_EQ(run.status, 0);
       const nlohmann::json json = nlohmann::json::parse(run.out);
       EXPECT_EQ(json["inputs"]["strategy"]["name"], strategy.name);
       EXPECT_EQ(json["inputs"]["span"], household.span);
-      EXPECT_EQ(json["inputs"]["record"]["zovodamentYear"], std::stoi(household.slots[1]));
-      EXPECT_EQ(json["inputs"]["record"]["dataState"], std::stoi(household.slots[0]));
+      EXPECT_EQ(json["inputs"]["record"]["zovodamentYear"], int(household.record.zovodamentYear));
+      EXPECT_EQ(json["inputs"]["record"]["dataState"], int(household.record.dataState));
       const std::vector<CsvRow> csv = reportRows(household, strategy);
       const CsvRow names = csvRows(kPayoutHeader).front();
       ASSERT_EQ(json["rows"].size(), csv.size());

@@ -7,23 +7,40 @@
 #include "report/chart.hpp"
 #include "tests/report/report_run.hpp"
 #include "tests/support/file_lines.hpp"
+#include "tests/support/households.hpp"
+#include "zovoda/zovoda_state.hpp"
 
 namespace {
 
-using report_test::csvRows;
-using report_test::ReportRun;
-using report_test::runReport;
+using test_support::csvRows;
+using test_support::ReportRun;
+using test_support::runReport;
 using test_support::ScratchFolder;
 
 // A married couple of 65 and 62 in 1993 with the three balances.
-std::string zovodamentFile(const std::string& savings = "40000",
-                           const std::string& savingsRate = ".06") {
-  std::vector<std::string> lines{"0",     "1",     "1993", "65",   "62",        "2",   "5",
-                                 "5",     "1000",  "500",  "1250", "350",       "75",  "60000",
-                                 savings, "30000", "4",    ".07",  savingsRate, ".03", "1",
-                                 "1",     "2",     "0",    "0",    "0"};
-  lines.resize(31, "0");
-  return test_support::fileLines(lines);
+std::string zovodamentFile(float savings = 40000, float savingsRate = 0.06f) {
+  return test_support::zovodamentFileText({.dataState = zovoda::kOrdinaryData,
+                                           .zovodamentYear = 1993,
+                                           .zovodamentAge = 65,
+                                           .spouseAge = 62,
+                                           .maritalStatus = zovoda::kMarried,
+                                           .ssStartCode = 5,
+                                           .spouseSsStartCode = 5,
+                                           .ssMonthly = 1000,
+                                           .spouseSsMonthly = 500,
+                                           .pensionMonthly = 1250,
+                                           .realEstateMonthly = 350,
+                                           .otherMonthly = 75,
+                                           .iraBalance = 60000,
+                                           .savingsBalance = savings,
+                                           .stocksBalance = 30000,
+                                           .inflationPercent = 4,
+                                           .iraRate = 0.07f,
+                                           .savingsRate = savingsRate,
+                                           .dividendRate = 0.03f,
+                                           .pensionCola = zovoda::kPensionKeepsPace,
+                                           .realEstateGrowth = zovoda::kRealEstateKeepsPace,
+                                           .pensionColaPercent = 2});
 }
 
 std::vector<std::string> withOutputs(std::vector<std::string> arguments) {
@@ -122,7 +139,7 @@ TEST(ReportErrors, HelpOfTheCommandAndOfEachSubcommandHasAnExample) {
 TEST(ReportErrors, AnOverflowEndsTheTableWithTheRowsBeforeItAndStatus1) {
   // Reinvested at 200 % a year, savings of 1E+36 pass single precision in the fifth year.
   ScratchFolder folder;
-  folder.write("RP", zovodamentFile("1E+36", "2"));
+  folder.write("RP", zovodamentFile(1e36f, 2));
   const ReportRun csv =
       runReport(folder, {"payout", "--span", "10", "--strategy", "reduce", "--format", "csv"});
   EXPECT_EQ(csv.status, 1);

@@ -9,7 +9,7 @@
 
 #include "tests/support/scratch_folder.hpp"
 
-namespace report_test {
+namespace test_support {
 
 const std::string kReport = REPORT_PATH;
 
@@ -74,4 +74,4 @@ inline std::vector<std::string> words(const std::string& line) {
   return result;
 }
 
-}  // namespace report_test
+}  // namespace test_support
