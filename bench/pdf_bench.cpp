@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bench/payout_household.hpp"
-#include "console/terminal/pdf_paper.hpp"
-#include "console/terminal/printer_sinks.hpp"
+#include "console/printing/pdf_paper.hpp"
+#include "console/printing/printer_sinks.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "console/keyboard.hpp"
 #include "console/screen.hpp"
-#include "console/terminal/printer_wait.hpp"
+#include "console/printing/printer_wait.hpp"
 
 namespace console {
 

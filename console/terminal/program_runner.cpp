@@ -15,7 +15,7 @@
 #include "console/run_time_failure.hpp"
 #include "console/terminal/headless.hpp"
 #include "console/terminal/ncurses_terminal.hpp"
-#include "console/terminal/printer_sinks.hpp"
+#include "console/printing/printer_sinks.hpp"
 
 namespace console {
 

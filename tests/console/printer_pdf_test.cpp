@@ -11,8 +11,8 @@
 
 #include "console/printer.hpp"
 #include "console/run_time_failure.hpp"
-#include "console/terminal/pdf_paper.hpp"
-#include "console/terminal/printer_sinks.hpp"
+#include "console/printing/pdf_paper.hpp"
+#include "console/printing/printer_sinks.hpp"
 #include "tests/support/failure_of.hpp"
 #include "tests/support/pdf_text.hpp"
 #include "tests/support/scratch_folder.hpp"

@@ -1,4 +1,4 @@
-#include "console/terminal/printer_sinks.hpp"
+#include "console/printing/printer_sinks.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/terminal/pdf_paper.hpp"
-#include "console/terminal/print_job.hpp"
+#include "console/printing/pdf_paper.hpp"
+#include "console/printing/print_job.hpp"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "console/terminal/pdf_paper.hpp"
+#include "console/printing/pdf_paper.hpp"
 
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>

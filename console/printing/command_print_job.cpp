@@ -1,4 +1,4 @@
-#include "console/terminal/command_print_job.hpp"
+#include "console/printing/command_print_job.hpp"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "console/terminal/print_job.hpp"
-#include "console/terminal/printer_wait.hpp"
+#include "console/printing/print_job.hpp"
+#include "console/printing/printer_wait.hpp"
 
 namespace console {
 

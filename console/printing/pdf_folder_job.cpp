@@ -1,4 +1,4 @@
-#include "console/terminal/pdf_folder_job.hpp"
+#include "console/printing/pdf_folder_job.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

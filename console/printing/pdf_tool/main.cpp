@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/run_time_failure.hpp"
-#include "console/terminal/printer_sinks.hpp"
+#include "console/printing/printer_sinks.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "console/terminal/printer_sinks.hpp"
+#include "console/printing/printer_sinks.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "console/run_time_failure.hpp"
-#include "console/terminal/command_print_job.hpp"
-#include "console/terminal/pdf_folder_job.hpp"
-#include "console/terminal/pdf_paper.hpp"
+#include "console/printing/command_print_job.hpp"
+#include "console/printing/pdf_folder_job.hpp"
+#include "console/printing/pdf_paper.hpp"
 
 namespace console {
 

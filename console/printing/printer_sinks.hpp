@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/printer.hpp"
-#include "console/terminal/print_job.hpp"
-#include "console/terminal/printer_wait.hpp"
+#include "console/printing/print_job.hpp"
+#include "console/printing/printer_wait.hpp"
 
 namespace console {
 
