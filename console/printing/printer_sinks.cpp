@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "console/run_time_failure.hpp"
 #include "console/printing/command_print_job.hpp"
 #include "console/printing/pdf_folder_job.hpp"
 #include "console/printing/pdf_paper.hpp"
+#include "console/run_time_failure.hpp"
 
 namespace console {
 

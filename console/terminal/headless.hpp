@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/keyboard.hpp"
-#include "console/screen.hpp"
 #include "console/printing/printer_wait.hpp"
+#include "console/screen.hpp"
 
 namespace console {
 

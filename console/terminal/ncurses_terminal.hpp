@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "console/keyboard.hpp"
-#include "console/screen.hpp"
 #include "console/printing/printer_wait.hpp"
+#include "console/screen.hpp"
 
 namespace console {
 

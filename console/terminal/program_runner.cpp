@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "console/failure_report.hpp"
+#include "console/printing/printer_sinks.hpp"
 #include "console/run_time_failure.hpp"
 #include "console/terminal/headless.hpp"
 #include "console/terminal/ncurses_terminal.hpp"
-#include "console/printing/printer_sinks.hpp"
 
 namespace console {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "console/printer.hpp"
-#include "console/run_time_failure.hpp"
 #include "console/printing/pdf_paper.hpp"
 #include "console/printing/printer_sinks.hpp"
+#include "console/run_time_failure.hpp"
 #include "tests/support/failure_of.hpp"
 #include "tests/support/pdf_text.hpp"
 #include "tests/support/scratch_folder.hpp"

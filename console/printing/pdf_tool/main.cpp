@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "console/run_time_failure.hpp"
 #include "console/printing/printer_sinks.hpp"
+#include "console/run_time_failure.hpp"
 
 namespace {
 
