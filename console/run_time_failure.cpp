@@ -1,5 +1,7 @@
 #include "console/run_time_failure.hpp"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 namespace console {
@@ -38,6 +40,20 @@ const char* fileFailureMessage(int errorNumber) {
 
 void throwFileFailure(int errorNumber) {
   throw RunTimeFailure(fileFailureMessage(errorNumber));
+}
+
+std::string folderOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+void throwNamedFileFailure(const std::string& name, int errorNumber) {
+  struct stat status {};
+  const bool folderExists = ::stat(folderOf(name).c_str(), &status) == 0 &&
+                            S_ISDIR(status.st_mode) && status.st_nlink > 0;
+  if (errorNumber == ENOENT && !folderExists) throw RunTimeFailure(failure::kPathNotFound);
+  throwFileFailure(errorNumber);
 }
 
 }  // namespace console

@@ -38,6 +38,13 @@ inline constexpr const char* kBreak = "*Break*";
 // The message for an operating-system error of a file operation.
 const char* fileFailureMessage(int errorNumber);
 
+// The folder of a file's name: "." for a bare name.
+std::string folderOf(const std::string& name);
+
 [[noreturn]] void throwFileFailure(int errorNumber);
+
+// The same for an operation on a name: a missing file in a folder that is gone (also the
+// current folder after it was removed) is a missing path, not a missing file.
+[[noreturn]] void throwNamedFileFailure(const std::string& name, int errorNumber);
 
 }  // namespace console

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "console/saved_file.hpp"
 
 namespace console {
 
@@ -38,39 +39,18 @@ class ValueFileReader {
   bool ended_ = false;
 };
 
-class HeldSignals;
-
-// A file of numbers opened for writing. The values go to a temporary file in the folder of the
-// file replaced, which takes its place only when close succeeds, so a failing save leaves the
-// old file exactly as it was; a writer destroyed without close leaves no trace. A name that is
-// a symbolic link keeps its link: the file it leads to is replaced, with its mode, owner and
-// group where the system allows. Every signal that would end the program waits while a writer
-// lives, so that none ends it between the temporary file and its rename.
+// A file of numbers opened for writing, one value a line, saved as every file is (SavedFile:
+// the old file stays exactly as it was until close succeeds).
 class ValueFileWriter {
  public:
   explicit ValueFileWriter(const std::string& name);
-  ValueFileWriter(const ValueFileWriter&) = delete;
-  ValueFileWriter& operator=(const ValueFileWriter&) = delete;
-  ~ValueFileWriter();
 
   void writeValue(float value);
   // Writes, syncs and renames over the old file; throws RunTimeFailure on any failure.
   void close();
 
  private:
-  [[noreturn]] void fail(int errorNumber);
-  void keepOwnerAndMode();
-
-  std::unique_ptr<HeldSignals> held_;  // the first member: let go last, once the temporary is
-                                       // renamed or gone
-  std::string target_;                 // the name, or the file its links lead to
-  std::string temporary_;
-  std::string content_;
-  int descriptor_ = -1;
-  bool replacing_ = false;  // the target exists: its mode, owner and group are kept
-  unsigned mode_ = 0;
-  unsigned owner_ = 0;
-  unsigned group_ = 0;
+  SavedFile file_;
 };
 
 std::vector<float> readValueFile(const std::string& name, std::size_t count);

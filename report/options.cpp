@@ -103,11 +103,11 @@ Output outputOf(const OutputOptions& options) {
   return output;
 }
 
+}  // namespace
+
 EarlyExit usageError(const std::string& reason) {
   return {kUsageStatus, "", "talloway-report: " + reason + "\n" + kUsage};
 }
-
-}  // namespace
 
 std::filesystem::path dataFolderFromEnvironment() {
   if (const char* data = std::getenv("TALLOWAY_DATA"); data && *data) return data;

@@ -48,6 +48,9 @@ struct EarlyExit {
 
 inline constexpr int kUsageStatus = 64;
 
+// A bad command line: the reason on a line of its own, then the usage (status 64).
+EarlyExit usageError(const std::string& reason);
+
 // The command line, checked whole before anything is read or written. Relative paths are
 // relative to the current folder; the default data files are in `dataFolder`.
 std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* argv,

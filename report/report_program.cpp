@@ -8,6 +8,7 @@
 #include "console/value_file.hpp"
 #include "report/documents.hpp"
 #include "report/options.hpp"
+#include "report/output_files.hpp"
 #include "report/whole_file.hpp"
 #include "zovoda/record_file.hpp"
 
@@ -208,8 +209,14 @@ int runReport(int argc, const char* const* argv, std::ostream& out, std::ostream
     err << exit->err;
     return exit->status;
   }
+  const Request& request = std::get<Request>(parsed);
+  const Output& output =
+      std::visit([](const auto& each) -> const Output& { return each.output; }, request);
+  if (const std::optional<std::string> conflict = outputConflict(output, inputsOf(request))) {
+    err << usageError(*conflict).err;
+    return kUsageStatus;
+  }
   try {
-    const Request& request = std::get<Request>(parsed);
     if (const auto* payout = std::get_if<PayoutRequest>(&request))
       return runPayout(*payout, out, err);
     if (const auto* compare = std::get_if<CompareRequest>(&request)) {

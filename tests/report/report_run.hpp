@@ -26,13 +26,14 @@ inline std::string quoted(const std::string& text) {
 }
 
 // talloway-report with the arguments, in the folder, with the data folder set to it.
-// `settings` are NAME=value words put before the command. Standard input is empty.
+// `settings` are NAME=value words put before the command, `shell` a command line of the same
+// shell run before it (`ulimit -f 1`, say). Standard input is empty.
 inline ReportRun runReport(const test_support::ScratchFolder& folder,
                            const std::vector<std::string>& arguments,
-                           const std::string& settings = "") {
-  std::string command = "cd " + quoted(folder.path().string()) +
-                        " && TALLOWAY_DATA=" + quoted(folder.path().string()) + " " + settings +
-                        " " + quoted(kReport);
+                           const std::string& settings = "", const std::string& shell = "") {
+  std::string command =
+      "cd " + quoted(folder.path().string()) + " && " + shell + (shell.empty() ? "" : " && ") +
+      "TALLOWAY_DATA=" + quoted(folder.path().string()) + " " + settings + " " + quoted(kReport);
   for (const std::string& argument : arguments) command += " " + quoted(argument);
   command += " </dev/null >.out 2>.err";
   const int raw = std::system(command.c_str());
