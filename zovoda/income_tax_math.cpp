@@ -46,13 +46,24 @@ double socialSecurityTerm(float e, float ssBase, double gap) {
 
 }  // namespace
 
+namespace {
+
+double planPriceLevel(const ZovodamentRecord& record, float y) {
+  return std::pow(1 + 0.01 * record.inflationPercent, y - double(record.zovodamentYear));
+}
+
+}  // namespace
+
 float taxIndex(const ZovodamentRecord& record, float normalizationYear, float y) {
+  return taxIndexAt(record, normalizationYear, planPriceLevel(record, y));
+}
+
+float taxIndexAt(const ZovodamentRecord& record, float normalizationYear, double priceLevel) {
   const double zovodamentYear = record.zovodamentYear;
   const float e0 = zovodamentYear <= double(normalizationYear) + 9
                        ? console::storedSingle(std::pow(1.035, zovodamentYear - normalizationYear))
                        : 1.0f;
-  return console::storedSingle(std::pow(1 + 0.01 * record.inflationPercent, y - zovodamentYear) *
-                               e0);
+  return console::storedSingle(priceLevel * e0);
 }
 
 double bracketTax(double b, float maritalStatus) {
@@ -67,7 +78,12 @@ double bracketTax(double b, float maritalStatus) {
 
 float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
                 const TaxChoices& tax) {
-  const float E = taxIndex(record, normalizationYear, run.y);
+  return incomeTax(run, record, normalizationYear, tax, planPriceLevel(record, run.y));
+}
+
+float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
+                const TaxChoices& tax, double priceLevel) {
+  const float E = taxIndexAt(record, normalizationYear, priceLevel);
   if (E == 0) throw console::RunTimeFailure(console::failure::kDivisionByZero);
   // The formula counts in persons: the status code itself, 1 single or 2 married.
   const double m = record.maritalStatus;

@@ -13,6 +13,10 @@ inline constexpr float kDefaultPensionTaxShare = 0.9f;
 // years.
 float taxIndex(const ZovodamentRecord& record, float normalizationYear, float y);
 
+// The same from the prices of the year against the zovodament year's: (1 + inflation)^(y - year)
+// where inflation stays the record's.
+float taxIndexAt(const ZovodamentRecord& record, float normalizationYear, double priceLevel);
+
 // The federal tax of the bracket tables on b, the monthly income after exemptions and
 // deductions in base-year dollars, before the state and local tax. A bracket applies when b is
 // above its lower bound; b not above 0 owes nothing. Single brackets for kSingle, married for any
@@ -24,5 +28,9 @@ double bracketTax(double b, float maritalStatus);
 // figure beyond single precision.
 float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
                 const TaxChoices& tax);
+
+// The same with the tax index of `priceLevel` (taxIndexAt).
+float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
+                const TaxChoices& tax, double priceLevel);
 
 }  // namespace zovoda

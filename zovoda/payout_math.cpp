@@ -15,9 +15,9 @@ namespace {
 
 // Steps shared by every year once the interest figures are set: tax, total, constant payout and
 // the row.
-void finishYear(PayoutRun& run, const ZovodaState& state, PayoutSink& sink) {
+void finishYear(PayoutRun& run, const ZovodaState& state, PayoutSink& sink, double priceLevel) {
   if (state.strategy == PayoutStrategy::AfterTaxes) {
-    run.X = incomeTax(run, state.record, state.normalizationYear, state.tax);
+    run.X = incomeTax(run, state.record, state.normalizationYear, state.tax, priceLevel);
   }
   run.T = console::storedSingle(double(run.P) + run.SS + run.Ms + run.Mi + run.Mk + run.R +
                                 (double(run.O) - run.X));
@@ -52,8 +52,12 @@ PayoutRun firstYear(const ZovodaState& state, PayoutSink& sink) {
     if (changeYear) firstYearAdjustment(run, record, changeYearDivisor(state));
     monthlyInterestFigures(run);
   }
-  finishYear(run, state, sink);
+  finishYear(run, state, sink, 1);
   return run;
+}
+
+float calendarYear(const ZovodamentRecord& record, int k) {
+  return console::storedSingle(double(record.zovodamentYear) + k);
 }
 
 // The last year index of a span; the year counter stays within int for absurd spans.
@@ -68,7 +72,11 @@ float floorFigure(double value) {
 }
 
 GrowthFactors growthFactors(const ZovodamentRecord& record, PayoutStrategy strategy) {
-  const double inflation = 1 + 0.01 * double(record.inflationPercent);
+  return growthFactorsAt(record, strategy, 1 + 0.01 * double(record.inflationPercent));
+}
+
+GrowthFactors growthFactorsAt(const ZovodamentRecord& record, PayoutStrategy strategy,
+                              double inflation) {
   GrowthFactors growth;
   if (inConstantDollars(strategy)) {
     if (inflation == 0) throw console::RunTimeFailure(console::failure::kDivisionByZero);
@@ -97,10 +105,36 @@ float lifeExpectancyDivisor(const ZovodamentRecord& record) {
   return console::storedSingle((double(record.zovodamentAge) - record.spouseAge) * 0.422 + 18.3);
 }
 
+PlanMarket::PlanMarket(const ZovodamentRecord& record, PayoutStrategy strategy)
+    : record_(record), strategy_(strategy) {}
+
+MarketYear PlanMarket::year(int k, float y) const {
+  if (!growth_) growth_ = growthFactors(record_, strategy_);
+  const GrowthFactors& growth = *growth_;
+  MarketYear market;
+  market.d = growth.d;
+  market.f = growth.f;
+  market.gP = growth.gP;
+  market.gR = growth.gR;
+  // Stocks keep pace with inflation.
+  market.stock = growth.f;
+  market.savingsRate = record_.savingsRate;
+  market.iraRate = record_.iraRate;
+  market.dividendRate = record_.dividendRate;
+  market.benefitGrowth = std::pow(double(growth.f), k);
+  market.priceLevel =
+      std::pow(1 + 0.01 * record_.inflationPercent, y - double(record_.zovodamentYear));
+  return market;
+}
+
 void yearlyInterest(PayoutRun& run, const ZovodamentRecord& record) {
-  run.iS = console::storedSingle(double(record.savingsRate) * run.S);
-  run.iI = console::storedSingle(double(record.iraRate) * run.I);
-  run.iK = console::storedSingle(double(record.dividendRate) * run.K);
+  yearlyInterest(run, record.savingsRate, record.iraRate, record.dividendRate);
+}
+
+void yearlyInterest(PayoutRun& run, float savingsRate, float iraRate, float dividendRate) {
+  run.iS = console::storedSingle(double(savingsRate) * run.S);
+  run.iI = console::storedSingle(double(iraRate) * run.I);
+  run.iK = console::storedSingle(double(dividendRate) * run.K);
 }
 
 void monthlyInterestFigures(PayoutRun& run) {
@@ -144,24 +178,29 @@ void iraWithdrawal(PayoutRun& run) {
   }
 }
 
-void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, PayoutSink& sink) {
+void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, PayoutSink& sink,
+                const MarketYear& market) {
   const ZovodamentRecord& record = state.record;
   run.k = k;
-  run.y = console::storedSingle(double(record.zovodamentYear) + k);
+  run.y = calendarYear(record, k);
+  run.d = market.d;
+  run.f = market.f;
+  run.gP = market.gP;
+  run.gR = market.gR;
   run.Pf = console::storedSingle(double(run.Pf) * run.gP);
   run.Of = console::storedSingle(double(run.Of) * run.d);
   run.Rf = console::storedSingle(double(run.Rf) * run.gR);
   run.S = console::storedSingle(double(run.S) * run.d);
   run.I = console::storedSingle(double(run.I) * run.d);
-  run.K = console::storedSingle(double(run.K) * run.f);
+  run.K = console::storedSingle(double(run.K) * market.stock);
   run.A = console::storedSingle(double(run.A) + 1);
   run.B = console::storedSingle(double(run.B) + 1);
   run.P = floorFigure(run.Pf);
   run.O = floorFigure(run.Of);
   run.R = floorFigure(run.Rf);
   // From 70 on your own benefit has certainly begun; your spouse's start test stays.
-  run.SS = yearlyBenefit(record, k, run.A, run.B, run.f, !from70);
-  yearlyInterest(run, record);
+  run.SS = yearlyBenefitAt(record, k, run.A, run.B, market.benefitGrowth, !from70);
+  yearlyInterest(run, market.savingsRate, market.iraRate, market.dividendRate);
   run.X = 0;
   // From 70 on W holds the previous year's withdrawal, which that year's tax counts.
   if (!from70) run.W = 0;
@@ -170,7 +209,7 @@ void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, Pa
   } else {
     monthlyInterestFigures(run);
   }
-  finishYear(run, state, sink);
+  finishYear(run, state, sink, market.priceLevel);
   if (from70) {
     iraWithdrawal(run);
   } else {
@@ -180,8 +219,15 @@ void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, Pa
 }
 
 PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink) {
+  return simulatePayout(state, sink, PlanMarket(state.record, state.strategy));
+}
+
+PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink, const MarketPath& market) {
   sink.header();
   PayoutRun run = firstYear(state, sink);
+  const auto year = [&](int k, bool from70) {
+    payoutYear(run, k, from70, state, sink, market.year(k, calendarYear(state.record, k)));
+  };
 
   const GrowthFactors growth = growthFactors(state.record, state.strategy);
   run.d = growth.d;
@@ -200,7 +246,7 @@ PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink) {
       return run;
     }
     run.Y70 = std::fmin(state.timeSpan, run.Y70);
-    for (; k <= lastYearOf(run.Y70); ++k) payoutYear(run, k, false, state, sink);
+    for (; k <= lastYearOf(run.Y70); ++k) year(k, false);
     if (!(state.timeSpan > run.Y70)) {
       sink.closingBalances(run);
       return run;
@@ -216,7 +262,7 @@ PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink) {
 
   sink.from70();
   for (const double last = lastYearOf(state.timeSpan); k <= last; ++k) {
-    payoutYear(run, k, true, state, sink);
+    year(k, true);
   }
   sink.closingBalances(run);
   return run;

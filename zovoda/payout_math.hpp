@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "zovoda/market_year.hpp"
 #include "zovoda/payout_run.hpp"
 #include "zovoda/payout_sink.hpp"
 #include "zovoda/zovoda_state.hpp"
@@ -24,11 +27,29 @@ struct GrowthFactors {
 // A constant-dollar run with an inflation of -100 % has no dollar factor: "Division by zero".
 GrowthFactors growthFactors(const ZovodamentRecord& record, PayoutStrategy strategy);
 
+// The same for a year whose prices grow by the factor `inflation` (1 + the rate).
+GrowthFactors growthFactorsAt(const ZovodamentRecord& record, PayoutStrategy strategy,
+                              double inflation);
+
+// The household's own plan: the record's rates and its inflation in every year.
+class PlanMarket : public MarketPath {
+ public:
+  PlanMarket(const ZovodamentRecord& record, PayoutStrategy strategy);
+  MarketYear year(int k, float y) const override;
+
+ private:
+  const ZovodamentRecord& record_;
+  PayoutStrategy strategy_;
+  // Computed at the first year: a run fails on them only once its first row is out.
+  mutable std::optional<GrowthFactors> growth_;
+};
+
 // L: the years over which the IRA is paid out from 70 on; longer for a younger spouse.
 float lifeExpectancyDivisor(const ZovodamentRecord& record);
 
 // iS, iI and iK from the balances of the run.
 void yearlyInterest(PayoutRun& run, const ZovodamentRecord& record);
+void yearlyInterest(PayoutRun& run, float savingsRate, float iraRate, float dividendRate);
 
 // Ms, Mi and Mk: the monthly interest figures paid out.
 void monthlyInterestFigures(PayoutRun& run);
@@ -45,10 +66,15 @@ void iraInterestTransfer(PayoutRun& run);
 void iraWithdrawal(PayoutRun& run);
 
 // One year k >= 1 of either later phase: growth, ages, incomes, hooks, the row and the IRA step.
-void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, PayoutSink& sink);
+void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, PayoutSink& sink,
+                const MarketYear& market);
 
 // The payout engine: one complete run over the record, the time span and the strategy, shown
-// through the sink. Returns the last year's values (balances, ages, factors and L).
+// through the sink, with the years of `market`. Returns the last year's values (balances, ages,
+// factors and L).
+PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink, const MarketPath& market);
+
+// The same over the household's own plan (PlanMarket).
 PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink);
 
 }  // namespace zovoda

@@ -40,13 +40,17 @@ void roundBenefits(ZovodaState& state) {
 
 float yearlyBenefit(const ZovodamentRecord& record, int k, float A, float B, float f,
                     bool ownStartTest) {
+  return yearlyBenefitAt(record, k, A, B, k == 0 ? 1.0 : std::pow(double(f), k), ownStartTest);
+}
+
+float yearlyBenefitAt(const ZovodamentRecord& record, int k, float A, float B, double growth,
+                      bool ownStartTest) {
   const bool ownStarted = !ownStartTest || A >= 60 + record.ssStartCode;
   const bool spouseCounts = isMarried(record) && B >= 60 + record.spouseSsStartCode;
   if (k == 0) {
     return console::storedSingle(double(ownStarted ? record.ssMonthly : 0.0f) +
                                  double(spouseCounts ? record.spouseSsMonthly : 0.0f));
   }
-  const double growth = std::pow(double(f), k);
   const double own = ownStarted ? double(record.ssMonthly) * growth : 0.0;
   const double spouse = spouseCounts ? double(record.spouseSsMonthly) * growth : 0.0;
   return console::storedSingle(std::floor(own + spouse));

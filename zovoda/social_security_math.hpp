@@ -31,4 +31,8 @@ void roundBenefits(ZovodaState& state);
 float yearlyBenefit(const ZovodamentRecord& record, int k, float A, float B, float f,
                     bool ownStartTest);
 
+// The same with the benefits' growth since the zovodament year given (f^k above).
+float yearlyBenefitAt(const ZovodamentRecord& record, int k, float A, float B, double growth,
+                      bool ownStartTest);
+
 }  // namespace zovoda
