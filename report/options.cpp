@@ -10,6 +10,7 @@
 
 #include "console/run_time_failure.hpp"
 #include "console/single_precision.hpp"
+#include "report/option_checks.hpp"
 #include "report/strategies.hpp"
 #include "zovoda/income_tax_math.hpp"
 #include "zovoda/percent_answer_math.hpp"
@@ -29,29 +30,18 @@ constexpr const char* kUsage =
     "                                [--chart FILE]\n"
     "       talloway-report [SUBCOMMAND] --help\n";
 
-// A bad option: its one-line reason.
-struct BadOption : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// A whole text that is a finite number, as a stored single-precision figure.
-float figureOption(const std::string& option, const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-    throw BadOption(option + ": not a number: '" + text + "'");
-  }
-  if (console::beyondSingle(value)) throw BadOption(option + ": beyond single precision: " + text);
-  return console::storedSingle(value);
-}
+constexpr const char* kSpanHelp = "required: the time span of study in whole years";
 
 float spanOption(const std::string& text) {
-  const float span = figureOption("--span", text);
-  if (span < 0) throw BadOption("--span: negative: " + text);
-  // The engine counts the years of a run in an int.
-  if (span > float(INT_MAX / 2)) throw BadOption("--span: too large for the engine: " + text);
-  return span;
+  return checkedSpan(numberOption("--span", text));
+}
+
+float payoutOption(const std::string& text) {
+  return checkedPayout(numberOption("--payout", text));
+}
+
+float percentOption(const std::string& option, const std::string& text) {
+  return checkedPercent(numberOption(option, text), option);
 }
 
 struct OutputOptions {
@@ -63,14 +53,19 @@ struct OutputOptions {
 
 void addOutputOptions(CLI::App& command, OutputOptions& options) {
   command.add_option("--format", options.format, "text (default), csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
-  command.add_option("--output", options.output,
-                     "write to FILE (written whole: a temporary, then renamed) instead of "
-                     "standard output");
-  command.add_option("--chart", options.chart, "also draw a chart; .png, .svg or .pdf");
-  command.add_option("--chart-size", options.chartSize,
-                     "WIDTHxHEIGHT of the chart, pixels for PNG and points for SVG and PDF "
-                     "(default 1200x800)");
+      ->type_name("text|csv|json");
+  command
+      .add_option("--output", options.output,
+                  "write to FILE (written whole: a temporary, then renamed) instead of "
+                  "standard output")
+      ->type_name("FILE");
+  command.add_option("--chart", options.chart, "also draw a chart; .png, .svg or .pdf")
+      ->type_name("FILE");
+  command
+      .add_option("--chart-size", options.chartSize,
+                  "WIDTHxHEIGHT of the chart, pixels for PNG and points for SVG and PDF "
+                  "(default 1200x800)")
+      ->type_name("WIDTHxHEIGHT");
 }
 
 ChartSize chartSizeOption(const std::string& text) {
@@ -91,9 +86,13 @@ ChartSize chartSizeOption(const std::string& text) {
 
 Output outputOf(const OutputOptions& options) {
   Output output;
-  output.format = options.format == "csv"    ? Format::Csv
-                  : options.format == "json" ? Format::Json
-                                             : Format::Text;
+  if (options.format == "csv") {
+    output.format = Format::Csv;
+  } else if (options.format == "json") {
+    output.format = Format::Json;
+  } else if (options.format != "text") {
+    throw BadOption("--format: not text, csv or json: '" + options.format + "'");
+  }
   if (!options.output.empty()) output.file = options.output;
   if (!options.chart.empty()) {
     const std::optional<ChartFormat> format = chartFormatOf(options.chart);
@@ -101,6 +100,16 @@ Output outputOf(const OutputOptions& options) {
     output.chart = ChartFile{options.chart, *format, chartSizeOption(options.chartSize)};
   }
   return output;
+}
+
+// A default file is read from the data folder, which this command never makes: a mistyped
+// TALLOWAY_DATA is named, not read as a household without files.
+std::variant<Request, EarlyExit> inDataFolder(Request request, const CLI::Option& file,
+                                              const std::filesystem::path& dataFolder) {
+  if (file.count() == 0 && !std::filesystem::is_directory(dataFolder)) {
+    return EarlyExit{1, "", "talloway-report: Path not found: " + dataFolder.string() + "\n"};
+  }
+  return request;
 }
 
 }  // namespace
@@ -121,7 +130,10 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       "Payout tables, a comparison of the strategies and the net worth projection of "
       "TALLOWAY as text, CSV or JSON, with charts.",
       "talloway-report"};
-  app.require_subcommand(1);
+  // Unknown words, missing options and subcommands are found after the parse, so that a
+  // mistyped option is named before the options it leaves missing.
+  app.require_subcommand(0, 1);
+  app.allow_extras();
   app.footer("Data files default to the data folder " + dataFolder.string() +
              " (TALLOWAY_DATA).\nExample: talloway-report compare --span 25 --format csv");
 
@@ -135,23 +147,31 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       "payout",
       "One payout table of zovoda: one row a year, as the menu key of the strategy "
       "runs it with the time span typed.");
-  payoutCommand->add_option("--span", span, "time span of study in years")->required();
+  const CLI::Option* payoutSpan =
+      payoutCommand->add_option("--span", span, kSpanHelp)->type_name("YEARS");
+  const CLI::Option* payoutStrategy =
+      payoutCommand
+          ->add_option("--strategy", strategy,
+                       "required: basic (B), reduce (R), constant-dollars (C), "
+                       "constant-payout (P) or after-tax (T)")
+          ->type_name("NAME");
   payoutCommand
-      ->add_option("--strategy", strategy,
-                   "basic (B), reduce (R), constant-dollars (C), constant-payout (P) or "
-                   "after-tax (T)")
-      ->required()
-      ->check(
-          CLI::IsMember({"basic", "reduce", "constant-dollars", "constant-payout", "after-tax"}));
-  payoutCommand->add_option("--payout", payout,
-                            "constant-payout: the monthly payout in first-year dollars");
-  payoutCommand->add_option("--tax", tax,
-                            "after-tax: 'formula' (default) or the average tax rate in percent");
-  payoutCommand->add_option("--pension-taxable", pensionTaxable,
-                            "after-tax: percent of the pension subject to tax (default 90)");
+      ->add_option("--payout", payout,
+                   "constant-payout: the monthly payout in first-year dollars, 0 or more")
+      ->type_name("AMOUNT");
+  payoutCommand
+      ->add_option("--tax", tax,
+                   "after-tax: 'formula' (default) or the average tax rate in percent, 0 to 100")
+      ->type_name("formula|RATE");
+  payoutCommand
+      ->add_option("--pension-taxable", pensionTaxable,
+                   "after-tax: percent of the pension subject to tax, 0 to 100 (default 90)")
+      ->type_name("PERCENT");
   payoutCommand->add_flag("--bond-interest-tax-free", bondInterestTaxFree,
                           "after-tax: savings and bond interest is not taxed");
-  payoutCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)");
+  const CLI::Option* payoutRp =
+      payoutCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
+          ->type_name("FILE");
   addOutputOptions(*payoutCommand, payoutOutput);
   payoutCommand->footer(
       "Example: talloway-report payout --span 30 --strategy after-tax --tax 22 --format csv "
@@ -161,10 +181,15 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       "compare",
       "B, R, C and T (tax by formula), and P when --payout is given, over the same "
       "span: one row per strategy.");
-  compareCommand->add_option("--span", span, "time span of study in years")->required();
-  compareCommand->add_option("--payout", payout,
-                             "also constant-payout, at this monthly payout in first-year dollars");
-  compareCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)");
+  const CLI::Option* compareSpan =
+      compareCommand->add_option("--span", span, kSpanHelp)->type_name("YEARS");
+  compareCommand
+      ->add_option("--payout", payout,
+                   "also constant-payout, at this monthly payout in first-year dollars")
+      ->type_name("AMOUNT");
+  const CLI::Option* compareRp =
+      compareCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
+          ->type_name("FILE");
   addOutputOptions(*compareCommand, compareOutput);
   compareCommand->footer(
       "Example: talloway-report compare --span 25 --payout 3000 --chart compare.svg");
@@ -173,10 +198,18 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       "networth",
       "The net worth file projected 1, 4 and 10 years ahead with the growth factors "
       "it holds, as ORBEK's financial position report projects it.");
-  netWorthCommand->add_option("--file", netWorthFile,
-                              "the net worth file (default: ONE of the data folder)");
+  const CLI::Option* netWorthFileOption =
+      netWorthCommand
+          ->add_option("--file", netWorthFile,
+                       "the net worth file (default: ONE of the data folder)")
+          ->type_name("FILE");
   addOutputOptions(*netWorthCommand, netWorthOutput);
-  netWorthCommand->footer("Example: talloway-report networth --file TWO --chart networth.pdf");
+  // The sample's second file by its whole path, so that the example works in any folder.
+  netWorthCommand->footer("Example: talloway-report networth --file " +
+                          (dataFolder / "TWO").string() + " --chart networth.pdf");
+  for (CLI::App* command : {payoutCommand, compareCommand, netWorthCommand}) {
+    command->allow_extras();
+  }
 
   if (argc > 1 && argv[1][0] != '-') {
     const std::string first = argv[1];
@@ -196,43 +229,58 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
     if (reason.empty()) reason = error.get_name();
     return usageError(reason);
   }
+  if (const std::vector<std::string> extras = app.remaining(true); !extras.empty()) {
+    const std::string& first = extras.front();
+    return usageError((first.starts_with('-') ? "unknown option " : "unexpected argument ") +
+                      first);
+  }
 
   try {
+    const auto required = [](const CLI::Option* option) {
+      if (option->count() == 0) throw BadOption(option->get_name() + " is required");
+    };
     if (payoutCommand->parsed()) {
+      required(payoutSpan);
+      required(payoutStrategy);
       PayoutRequest request;
       request.rp = rp;
-      request.inputs.strategy = strategyNamed(strategy)->code;
+      const std::optional<StrategyName> named = strategyNamed(strategy);
+      if (!named) throw BadOption("--strategy: not a strategy: '" + strategy + "'");
+      request.inputs.strategy = named->code;
       request.inputs.timeSpan = spanOption(span);
       if (request.inputs.strategy == zovoda::PayoutStrategy::ConstantPayout) {
         if (payout.empty()) throw BadOption("constant-payout needs --payout AMOUNT");
       }
-      if (!payout.empty()) request.inputs.requiredPayout = figureOption("--payout", payout);
+      if (!payout.empty()) request.inputs.requiredPayout = payoutOption(payout);
       zovoda::TaxChoices& choices = request.inputs.tax;
       if (tax == "formula") {
         choices.taxChoice = zovoda::kTaxByFormula;
       } else {
         choices.taxChoice = zovoda::kTaxByAverageRate;
-        choices.averageTaxRate = figureOption("--tax", tax);
+        choices.averageTaxRate = percentOption("--tax", tax);
       }
       // The percentage as the tax dialog takes it.
-      figureOption("--pension-taxable", pensionTaxable);
+      percentOption("--pension-taxable", pensionTaxable);
       choices.pensionTaxShare = zovoda::entry::percentAsFraction(pensionTaxable);
       choices.bondInterestTaxFree = bondInterestTaxFree ? 1 : 0;
       request.output = outputOf(payoutOutput);
-      return Request{request};
+      return inDataFolder(Request{request}, *payoutRp, dataFolder);
     }
     if (compareCommand->parsed()) {
+      required(compareSpan);
       CompareRequest request;
       request.rp = rp;
       request.timeSpan = spanOption(span);
-      if (!payout.empty()) request.requiredPayout = figureOption("--payout", payout);
+      if (!payout.empty()) request.requiredPayout = payoutOption(payout);
       request.output = outputOf(compareOutput);
-      return Request{request};
+      return inDataFolder(Request{request}, *compareRp, dataFolder);
     }
+    if (!netWorthCommand->parsed())
+      throw BadOption("a subcommand is required: payout, compare or networth");
     NetWorthRequest request;
     request.file = netWorthFile;
     request.output = outputOf(netWorthOutput);
-    return Request{request};
+    return inDataFolder(Request{request}, *netWorthFileOption, dataFolder);
   } catch (const BadOption& bad) {
     return usageError(bad.what());
   } catch (const console::RunTimeFailure& failure) {

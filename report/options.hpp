@@ -39,7 +39,8 @@ struct NetWorthRequest {
 
 using Request = std::variant<PayoutRequest, CompareRequest, NetWorthRequest>;
 
-// How the command ends without running: help (status 0) or a bad option (status 64).
+// How the command ends without running: help (status 0), a bad option (status 64) or a data
+// folder that is not there (status 1).
 struct EarlyExit {
   int status = 0;
   std::string out;  // for standard output

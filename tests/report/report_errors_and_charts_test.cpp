@@ -96,6 +96,19 @@ TEST(ReportErrors, BadOptionsGiveOneLineAndTheUsageWithStatus64) {
       {{"compare", "--span", "ten"}, "--span: not a number"},
       {{"compare", "--span", "1e39"}, "--span: beyond single precision"},
       {{"compare", "--span", "3e9"}, "--span: too large"},
+      {{"compare", "--span", "5.5"}, "--span: not a whole number of years: 5.5"},
+      {{"payout", "--span", "5", "--strategy", "after-tax", "--tax", "-10"},
+       "--tax: not a percentage from 0 to 100: -10"},
+      {{"payout", "--span", "5", "--strategy", "after-tax", "--tax", "150"}, "--tax: not a"},
+      {{"payout", "--span", "5", "--strategy", "after-tax", "--pension-taxable", "300"},
+       "--pension-taxable: not a percentage from 0 to 100: 300"},
+      {{"payout", "--span", "5", "--strategy", "constant-payout", "--payout", "-100"},
+       "--payout: negative: -100"},
+      {{"compare", "--span", "5", "--payout", "-0.5"}, "--payout: negative"},
+      // A mistyped option is named before the options it leaves missing.
+      {{"payout", "--spam", "5", "--strategy", "basic"}, "unknown option --spam"},
+      {{"--spam"}, "unknown option --spam"},
+      {{"compare", "5"}, "unexpected argument 5"},
       {{"payout", "--span", "5", "--strategy", "constant-payout"}, "needs --payout"},
       {{"payout", "--span", "5", "--strategy", "cheap"}, "cheap"},
       {{"payout", "--span", "5", "--strategy", "after-tax", "--tax", "much"}, "--tax"},
@@ -124,15 +137,59 @@ TEST(ReportErrors, BadOptionsGiveOneLineAndTheUsageWithStatus64) {
   }
 }
 
-TEST(ReportErrors, HelpOfTheCommandAndOfEachSubcommandHasAnExample) {
+TEST(ReportErrors, TheEdgesOfEachRangeAreAccepted) {
   ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"compare", "--span", "0", "--payout", "0"},
+           {"compare", "--span", "40.0"},
+           {"payout", "--span", "2", "--strategy", "after-tax", "--tax", "0", "--pension-taxable",
+            "100"},
+           {"payout", "--span", "2", "--strategy", "after-tax", "--tax", "100", "--pension-taxable",
+            "0"},
+       }) {
+    const ReportRun run = runReport(folder, arguments);
+    EXPECT_EQ(run.status, 0) << arguments[2] << ": " << run.err;
+  }
+}
+
+// A mistyped TALLOWAY_DATA is named; nothing is made there.
+TEST(ReportErrors, AMissingDataFolderIsNamedAndNotMade) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  const std::string missing = (folder.path() / "plans/prents").string();
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"compare", "--span", "5"}, {"networth"}}) {
+    const ReportRun run = runReport(folder, withOutputs(arguments), "TALLOWAY_DATA=" + missing);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "talloway-report: Path not found: " + missing + "\n");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"RP"}));
+  }
+  // A file named on the command line needs no data folder.
+  EXPECT_EQ(runReport(folder, {"compare", "--span", "5", "--rp", "RP"}, "TALLOWAY_DATA=" + missing)
+                .status,
+            0);
+}
+
+// Each help's example, typed as it stands in a folder other than the data folder, runs.
+TEST(ReportErrors, HelpOfTheCommandAndOfEachSubcommandHasAnExampleThatWorksInAnyFolder) {
+  ScratchFolder data, elsewhere;
+  data.write("RP", zovodamentFile());
+  data.write("TWO", test_support::fileLines(std::vector<std::string>(81, "1")));
+  const std::string setting = "TALLOWAY_DATA=" + test_support::quoted(data.path().string());
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"--help"}, {"payout", "--help"}, {"compare", "--help"}, {"networth", "--help"}}) {
-    const ReportRun run = runReport(folder, arguments);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("Example: talloway-report "), std::string::npos) << run.out;
+    const ReportRun help = runReport(elsewhere, arguments, setting);
+    EXPECT_EQ(help.status, 0);
+    const std::size_t example = help.out.find("Example: talloway-report ");
+    ASSERT_NE(example, std::string::npos) << help.out;
+    std::vector<std::string> words =
+        test_support::words(help.out.substr(example, help.out.find('\n', example) - example));
+    words.erase(words.begin(), words.begin() + 2);
+    const ReportRun run = runReport(elsewhere, words, setting);
+    EXPECT_EQ(run.status, 0) << arguments.front() << ": " << run.err;
   }
-  EXPECT_NE(runReport(folder, {"payout", "--help"}).out.find("--bond-interest-tax-free"),
+  EXPECT_NE(runReport(elsewhere, {"payout", "--help"}).out.find("--bond-interest-tax-free"),
             std::string::npos);
 }
 
