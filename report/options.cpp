@@ -54,13 +54,19 @@ struct OutputOptions {
 void addOutputOptions(CLI::App& command, OutputOptions& options) {
   command.add_option("--format", options.format, "text (default), csv or json")
       ->type_name("text|csv|json");
+  // An empty name would otherwise mean standard output without a word.
+  const auto named = [](const std::string& name) {
+    return name.empty() ? std::string("an empty file name") : std::string();
+  };
   command
       .add_option("--output", options.output,
                   "write to FILE (written whole: a temporary, then renamed) instead of "
                   "standard output")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(named);
   command.add_option("--chart", options.chart, "also draw a chart; .png, .svg or .pdf")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(named);
   command
       .add_option("--chart-size", options.chartSize,
                   "WIDTHxHEIGHT of the chart, pixels for PNG and points for SVG and PDF "

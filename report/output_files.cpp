@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
+#include "console/run_time_failure.hpp"
+
 namespace report {
 
 namespace {
@@ -23,6 +27,22 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 }
 
 }  // namespace
+
+std::optional<std::string> outputProblem(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return "Is a folder";
+    if (!S_ISREG(status.st_mode)) return "Not a regular file";
+    return std::nullopt;
+  }
+  if (errno == ELOOP) return "Link loop";
+  if (errno == ENOTDIR) return console::failure::kPathNotFound;
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  if (errno == ENOENT && (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))) {
+    return console::failure::kPathNotFound;
+  }
+  return std::nullopt;
+}
 
 std::vector<std::filesystem::path> inputsOf(const Request& request) {
   if (const auto* payout = std::get_if<PayoutRequest>(&request)) return {payout->rp};

@@ -18,4 +18,9 @@ std::vector<std::filesystem::path> inputsOf(const Request& request);
 std::optional<std::string> outputConflict(const Output& output,
                                           const std::vector<std::filesystem::path>& inputs);
 
+// Why an output or chart cannot be written where it is named, in words that name the cause
+// ("Is a folder", "Link loop", "Not a regular file", "Path not found"), checked before the run
+// so that no work is lost; the save itself refuses the same at the moment it writes.
+std::optional<std::string> outputProblem(const std::filesystem::path& path);
+
 }  // namespace report

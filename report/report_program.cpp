@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <ostream>
 
 #include "console/run_time_failure.hpp"
@@ -54,7 +55,8 @@ std::string formatted(Format format, const Table& table, const nlohmann::ordered
     case Format::Csv:
       return csvTable(table);
     case Format::Json:
-      return json.dump(2) + "\n";
+      // A file name need not be UTF-8: its bad bytes become U+FFFD.
+      return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     case Format::Text:
       break;
   }
@@ -182,6 +184,13 @@ int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
 int runNetWorth(const NetWorthRequest& request, std::ostream& out) {
   const orbek::NetWorthInventory inventory = readInventory(request.file);
   const std::vector<NetWorthLine> lines = netWorthLines(inventory);
+  // ORBEK ends its report on a projection past single precision; so does the file.
+  for (const NetWorthLine& line : lines) {
+    const orbek::LineFigures& f = line.figures;
+    for (float figure : {line.shownFactor, f.current, f.after1, f.after4, f.after10}) {
+      if (!std::isfinite(figure)) throw console::RunTimeFailure(console::failure::kOverflow);
+    }
+  }
   const std::string name = request.file.filename().string();
   drawChart(request.output, [&](const ChartFile& file) {
     std::vector<Series> bars(3);
@@ -216,6 +225,14 @@ int runReport(int argc, const char* const* argv, std::ostream& out, std::ostream
     err << usageError(*conflict).err;
     return kUsageStatus;
   }
+  for (const std::optional<std::filesystem::path>& path :
+       {output.file, output.chart ? std::optional(output.chart->path) : std::nullopt}) {
+    if (!path) continue;
+    if (const std::optional<std::string> problem = outputProblem(*path)) {
+      err << "talloway-report: " << *problem << ": " << path->string() << "\n";
+      return 1;
+    }
+  }
   try {
     if (const auto* payout = std::get_if<PayoutRequest>(&request))
       return runPayout(*payout, out, err);
@@ -225,6 +242,9 @@ int runReport(int argc, const char* const* argv, std::ostream& out, std::ostream
     return runNetWorth(std::get<NetWorthRequest>(request), out);
   } catch (const FileFailure& failure) {
     err << "talloway-report: " << failure.message << ": " << failure.path.string() << "\n";
+    return 1;
+  } catch (const console::RunTimeFailure& failure) {
+    err << "talloway-report: " << failure.what() << "\n";
     return 1;
   }
 }

@@ -9,32 +9,60 @@ namespace report {
 
 namespace {
 
+// Whole numbers below these are exact and their shortest digits are all their digits.
+constexpr float kExactWholeFloat = 16777216.0f;           // 2^24
+constexpr double kExactWholeDouble = 9007199254740992.0;  // 2^53
+
 // The shortest digits that give the value back, written without an exponent: to_chars in its
 // fixed form would write all the digits of a large binary value instead.
 template <typename Number>
-std::string shortestFixed(Number value) {
-  if (value == 0) return "0";  // also for -0
+void appendShortestFixed(std::string& out, Number value) {
   char text[64];
   const auto end =
       std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
   const std::string_view scientific(text, std::size_t(end - text));
   const std::size_t e = scientific.find('e');
   const bool negative = scientific.front() == '-';
-  std::string digits;
+  char digits[64];
+  std::size_t count = 0;
   for (char c : scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
-    if (c != '.') digits += c;
+    if (c != '.') digits[count++] = c;
   }
   // The point stands after the first digit, shifted by the exponent.
-  const int point = 1 + std::stoi(std::string(scientific.substr(e + 1)));
-  std::string fixed;
+  int exponent = 0;
+  std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), scientific.end(),
+                  exponent);
+  const int point = 1 + exponent;
+  const std::string_view all(digits, count);
+  if (negative) out += '-';
   if (point <= 0) {
-    fixed = "0." + std::string(std::size_t(-point), '0') + digits;
-  } else if (std::size_t(point) >= digits.size()) {
-    fixed = digits + std::string(std::size_t(point) - digits.size(), '0');
+    out += "0.";
+    out.append(std::size_t(-point), '0');
+    out += all;
+  } else if (std::size_t(point) >= count) {
+    out += all;
+    out.append(std::size_t(point) - count, '0');
   } else {
-    fixed = digits.substr(0, std::size_t(point)) + "." + digits.substr(std::size_t(point));
+    out += all.substr(0, std::size_t(point));
+    out += '.';
+    out += all.substr(std::size_t(point));
   }
-  return negative ? "-" + fixed : fixed;
+}
+
+template <typename Number>
+void appendFigureOf(std::string& out, Number value, Number exactWhole) {
+  if (value == 0) {
+    out += '0';  // also for -0
+  } else if (std::isnan(value)) {
+    out += "nan";
+  } else if (std::isinf(value)) {
+    out += value < 0 ? "-inf" : "inf";
+  } else if (std::fabs(value) < exactWhole && value == std::trunc(value)) {
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof text, std::int64_t(value)).ptr);
+  } else {
+    appendShortestFixed(out, value);
+  }
 }
 
 std::string cellText(const Cell& cell) {
@@ -52,6 +80,7 @@ nlohmann::ordered_json cellJson(const Cell& cell) {
     nlohmann::ordered_json operator()(std::monostate) const { return nullptr; }
     nlohmann::ordered_json operator()(float value) const { return jsonFigure(value); }
     nlohmann::ordered_json operator()(double value) const {
+      if (!std::isfinite(value)) return nullptr;
       if (value == std::floor(value) && std::fabs(value) < 9e15) return std::int64_t(value);
       return value;
     }
@@ -74,18 +103,35 @@ void appendPadded(std::string& line, const std::string& text, std::size_t width,
 
 }  // namespace
 
+void appendFigure(std::string& out, float value) {
+  appendFigureOf(out, value, kExactWholeFloat);
+}
+
+void appendFigure(std::string& out, double value) {
+  appendFigureOf(out, value, kExactWholeDouble);
+}
+
 std::string figureText(float value) {
-  return shortestFixed(value);
+  std::string text;
+  appendFigure(text, value);
+  return text;
 }
 
 std::string figureText(double value) {
-  return shortestFixed(value);
+  std::string text;
+  appendFigure(text, value);
+  return text;
 }
 
 nlohmann::ordered_json jsonFigure(float value) {
+  if (!std::isfinite(value)) return nullptr;  // JSON has no number for them
   if (value == std::floor(value) && std::fabs(value) < 9e15f) return std::int64_t(value);
   // The double that the figure's shortest decimal text stands for, so that it prints short.
-  return std::stod(figureText(value));
+  char text[64];
+  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  double shortest = 0;
+  std::from_chars(text, end, shortest);
+  return shortest;
 }
 
 std::string textTable(const Table& table) {

@@ -26,11 +26,16 @@ struct Table {
 };
 
 // A figure as the files give it: '.' as the decimal point, no thousands separators, never an
-// exponent, the fewest digits that give the figure back.
+// exponent, the fewest digits that give the figure back; "inf", "-inf" and "nan" for what is
+// not a number (as strtod reads them back).
 std::string figureText(float value);
 std::string figureText(double value);
+// The same appended to `out`, without a string of its own.
+void appendFigure(std::string& out, float value);
+void appendFigure(std::string& out, double value);
 
-// A figure in a JSON document: an integer when it is whole, otherwise the fewest digits.
+// A figure in a JSON document: an integer when it is whole, otherwise the fewest digits; null
+// for what is not a finite number, which JSON cannot hold.
 nlohmann::ordered_json jsonFigure(float value);
 
 // Columns aligned, headings above, the title and notes as lines of their own.

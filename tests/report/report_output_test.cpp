@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/report/report_run.hpp"
 #include "tests/support/households.hpp"
+#include "tests/support/net_worth_file.hpp"
 
 namespace {
 
@@ -104,6 +106,101 @@ TEST(ReportOutput, AFileSizeLimitIsADiskFullWithThePathAndLeavesNoTemporary) {
   EXPECT_EQ(run.err, "talloway-report: Disk full: out.csv\n");
   EXPECT_EQ(folder.read("out.csv"), "old");
   EXPECT_EQ(folder.names(), (std::set<std::string>{"RP", "out.csv"}));
+}
+
+TEST(ReportOutput, AnOutputThatCannotBeWhereItIsNamedSaysWhyBeforeTheRun) {
+  struct Case {
+    std::string name;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {"folder.svg", "Is a folder: folder.svg"},
+      {"loop.svg", "Link loop: loop.svg"},
+      {"nowhere/out.svg", "Path not found: nowhere/out.svg"},
+      {"RP/out.svg", "Path not found: RP/out.svg"},
+  };
+  for (const char* option : {"--output", "--chart"}) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(std::string(option) + " " + test.name);
+      ScratchFolder folder;
+      folder.write("RP", recordFile());
+      fs::create_directory(folder.path() / "folder.svg");
+      fs::create_symlink("loop.svg", folder.path() / "loop.svg");
+      const ReportRun run = runReport(folder, {"compare", "--span", "5", option, test.name});
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, "talloway-report: " + test.message + "\n");
+      EXPECT_EQ(folder.names(), (std::set<std::string>{"RP", "folder.svg", "loop.svg"}));
+    }
+  }
+  ScratchFolder folder;
+  folder.write("RP", recordFile());
+  for (const char* option : {"--output", "--chart"}) {
+    const ReportRun run = runReport(folder, {"compare", "--span", "5", option, ""});
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.err.rfind(std::string("talloway-report: ") + option + ": an empty file name\n"),
+              0u)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+// The status and standard error of the report with standard output sent as `redirection` says.
+ReportRun runWithStandardOutput(const ScratchFolder& folder, const std::string& arguments,
+                                const std::string& redirection) {
+  const std::string command = "cd " + test_support::quoted(folder.path().string()) + " && " +
+                              test_support::quoted(test_support::kReport) + " " + arguments + " " +
+                              redirection + " 2>.err";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", folder.read(".err")};
+}
+
+TEST(ReportOutput, AStandardOutputThatLosesTheTableIsAFailure) {
+  struct Case {
+    std::string arguments;
+    std::string redirection;
+    std::string message;
+  };
+  const std::string table = "payout --span 300 --strategy basic --rp RP --format csv";
+  const std::vector<Case> cases{
+      {table, ">/dev/full", "Disk full"},
+      {"--help", ">/dev/full", "Disk full"},
+      {"networth --help", ">/dev/full", "Disk full"},
+      {table, ">&-", "Device I/O error"},
+      {table,
+       ">.out; ulimit -f 4; " + test_support::quoted(test_support::kReport) + " " + table +
+           " >.out",
+       "Disk full"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.arguments + " " + test.redirection);
+    ScratchFolder folder;
+    folder.write("RP", recordFile());
+    const ReportRun run = runWithStandardOutput(folder, test.arguments, test.redirection);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "talloway-report: " + test.message + ": standard output\n");
+  }
+}
+
+TEST(ReportOutput, ANetWorthProjectionPastSinglePrecisionIsAnOverflowAndWritesNothing) {
+  for (const char* format : {"text", "csv", "json"}) {
+    SCOPED_TRACE(format);
+    ScratchFolder folder;
+    folder.write("ONE", test_support::netWorthFileText({{1, "2E+38"}, {41, "2"}}, true));
+    const ReportRun run = runReport(
+        folder, {"networth", "--format", format, "--output", "out", "--chart", "chart.svg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "talloway-report: Overflow\n");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"ONE"});
+  }
+}
+
+TEST(ReportOutput, JsonReplacesTheBadBytesOfAFileNameThatIsNotUtf8) {
+  ScratchFolder folder;
+  const std::string name = "net\xff\xfe worth";
+  folder.write(name, test_support::netWorthFileText({{1, "1000"}, {41, "1"}}, true));
+  const ReportRun run = runReport(folder, {"networth", "--file", name, "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out)["inputs"]["file"], "net\uFFFD\uFFFD worth");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,20 @@ TEST(ReportTable, FiguresHaveNoExponentNoSeparatorsAndTheFewestDigits) {
       {1e10f, "10000000000"},
       {16777217.0f, "16777216"},
       {3.4e38f, "340000000000000000000000000000000000000"},
+      {FLT_MAX, "340282350000000000000000000000000000000"},
+      {-16777215.0f, "-16777215"},
+      {0.1f + 16777216.0f, "16777216"},
+      {FLT_TRUE_MIN, "0.000000000000000000000000000000000000000000001"},
+      {INFINITY, "inf"},
+      {-INFINITY, "-inf"},
+      {NAN, "nan"},
   };
   for (const Case& test : cases) EXPECT_EQ(figureText(test.value), test.text) << test.value;
   EXPECT_EQ(figureText(2467620.0), "2467620");
+  EXPECT_EQ(figureText(9007199254740993.0), "9007199254740992");
+  EXPECT_EQ(figureText(-INFINITY * 0.0), "nan");
+  EXPECT_EQ(report::jsonFigure(INFINITY).dump(), "null");
+  EXPECT_EQ(report::jsonFigure(NAN).dump(), "null");
   EXPECT_EQ(report::jsonFigure(0.07f).dump(), "0.07");
   EXPECT_EQ(report::jsonFigure(64200).dump(), "64200");
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <streambuf>
+
+namespace report {
+
+// An output stream buffer over a file descriptor (standard output) that keeps the first error
+// of a write: a table lost on its way out is then reported, whenever the loss happened.
+class DescriptorOutput : public std::streambuf {
+ public:
+  explicit DescriptorOutput(int descriptor);
+  DescriptorOutput(const DescriptorOutput&) = delete;
+  DescriptorOutput& operator=(const DescriptorOutput&) = delete;
+
+  // Writes what is buffered; the error number of the first write that failed, 0 when none did.
+  int finish();
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* bytes, std::streamsize count) override;
+  int sync() override;
+
+ private:
+  void writeOut(const char* bytes, std::size_t count);
+  void drain();
+
+  int descriptor_;
+  int error_ = 0;
+  std::array<char, 64 * 1024> buffer_{};
+};
+
+}  // namespace report
