@@ -55,17 +55,24 @@ function(talloway_library name)
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
-# talloway_program(NAME LIBRARY library [ALIAS spelling] [USES libraries...] [LINKS libraries...])
+# talloway_program(NAME LIBRARY library [ALIAS spelling] [USES libraries...] [LINKS libraries...]
+#                  [INSTANT_START])
 #
 # A program of the calling folder: the library of the folder's sources (linked with USES, the
 # libraries its code may include) and the program of main.cpp over it and LINKS (for a program
 # of the console, console_terminal). The program is installed in bin, and under ALIAS too when
-# given, so that it starts by either spelling of its name.
+# given, so that it starts by either spelling of its name. INSTANT_START links the C++ runtime
+# into the program: loading and binding libstdc++ at each start took longer than all the
+# program does before its first key wait (not in sanitizer or fuzz builds, whose runtimes
+# expect the shared one).
 function(talloway_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIBRARY;ALIAS" "USES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "INSTANT_START" "LIBRARY;ALIAS" "USES;LINKS")
   talloway_library(${arg_LIBRARY} PUBLIC ${arg_USES})
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARY} ${arg_LINKS})
+  if(arg_INSTANT_START AND NOT TALLOWAY_SANITIZE AND NOT TALLOWAY_FUZZ)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   if(arg_ALIAS)
     install(CODE "execute_process(COMMAND ${CMAKE_COMMAND} -E create_symlink ${name} \

@@ -35,7 +35,12 @@ PdfFolderJob::PdfFolderJob(const std::filesystem::path& folder, const JobName& n
   }
   // A folder that cannot be made or written: there is no printer.
   if (descriptor_ < 0) throw RunTimeFailure(failure::kDeviceUnavailable);
-  paper_ = std::make_unique<PdfPaper>(descriptor_, paper, name.title);
+  try {
+    paper_ = std::make_unique<PdfPaper>(descriptor_, paper, name.title, started);
+  } catch (const RunTimeFailure&) {
+    release();
+    throw;
+  }
 }
 
 PdfFolderJob::~PdfFolderJob() {

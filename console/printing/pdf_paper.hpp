@@ -1,10 +1,12 @@
 #pragma once
 
-#include <memory>
+#include <ctime>
 #include <string>
 #include <string_view>
 
 namespace console {
+
+struct PdfPagesApi;
 
 enum class Paper { Letter, A4 };
 
@@ -20,7 +22,10 @@ class PdfPaper {
   static constexpr int kColumns = 80;
   static constexpr int kLines = 66;
 
-  PdfPaper(int descriptor, Paper paper, const std::string& title);
+  // Loads the page module at the first PDF of the process; throws RunTimeFailure
+  // ("Device unavailable") when there is no module or no document can be made.
+  PdfPaper(int descriptor, Paper paper, const std::string& title,
+           std::time_t printed = std::time(nullptr));
   ~PdfPaper();
   PdfPaper(const PdfPaper&) = delete;
   PdfPaper& operator=(const PdfPaper&) = delete;
@@ -31,8 +36,8 @@ class PdfPaper {
   bool finish();
 
  private:
-  struct Pages;
-  std::unique_ptr<Pages> pages_;
+  const PdfPagesApi* api_;
+  void* document_ = nullptr;
 };
 
 }  // namespace console

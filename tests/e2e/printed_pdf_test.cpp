@@ -1,9 +1,11 @@
 // Printing to a folder: every printed report of both programs is a PDF of its own, named by
 // its kind and time, holding the report's lines as the printer stream puts them on paper; a
 // report cut short keeps what was printed, a full disk leaves no file, and the break key ends
-// a wait on a print command that takes nothing.
+// a wait on a print command that takes nothing. The PDF libraries are loaded only for a PDF,
+// found by installed programs too, and without /proc.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 #include <string>
 
@@ -120,6 +122,53 @@ TEST(PrintedPdf, BreakKeyEndsAWaitOnAPrintCommandThatTakesNothing) {
                           test_support::printerAt("|sleep 100"));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.dump.find("*Break* in printFinancialPosition"), std::string::npos) << run.dump;
+}
+
+// The libraries the run loaded, as the dynamic loader tells them.
+std::string loadedLibraries(const std::string& program, const ScratchFolder& folder,
+                            const std::string& keys) {
+  test_support::RunSetting setting = test_support::printerAt(folder / "prints/");
+  setting.environment["LD_DEBUG"] = "files";
+  setting.errorsTo = folder / "loaded";
+  test_support::runIn(program, folder.path(), keys, setting);
+  return folder.read("loaded");
+}
+
+TEST(PrintedPdf, ThePdfLibrariesAreLoadedOnlyToPrintAPdf) {
+  const std::string printPosition = " 21\r1993\rSMITH\rn\r   y\r";
+  for (const std::string& program : {kOrbek, kZovoda}) {
+    ScratchFolder folder;
+    seed(folder);
+    const std::string started = loadedLibraries(program, folder, "");
+    EXPECT_NE(started.find("libc.so"), std::string::npos) << started;
+    for (const char* library : {"libcairo", "libpango", "libfontconfig", "libstdc++"}) {
+      EXPECT_EQ(started.find(library), std::string::npos) << program << " loads " << library;
+    }
+  }
+  ScratchFolder folder;
+  seed(folder);
+  EXPECT_NE(loadedLibraries(kOrbek, folder, printPosition).find("libcairo"), std::string::npos);
+  EXPECT_EQ(folder.names("prints").size(), 1u);
+}
+
+// Installed under a prefix of its own, a program finds the PDF pages beside its folder.
+TEST(PrintedPdf, InstalledProgramsPrintPdfs) {
+  ScratchFolder installed;
+  const std::string install = std::string(CMAKE_COMMAND) + " --install '" + TALLOWAY_BUILD +
+                              "' --prefix '" + installed.path().string() + "' >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  const std::string keys = " 21\r1993\rSMITH\rn\r   y\r";
+  ScratchFolder streamFolder;
+  seed(streamFolder);
+  const std::string stream = test_support::runProgram(kOrbek, streamFolder, keys).printer;
+  ScratchFolder folder;
+  seed(folder);
+  const test_support::FaultRun run = test_support::runIn(
+      installed / "bin/ORBEK", folder.path(), keys, test_support::printerAt(folder / "prints/"));
+  EXPECT_EQ(run.status, 2) << run.dump;
+  ASSERT_EQ(folder.names("prints").size(), 1u);
+  EXPECT_EQ(test_support::pdfPages(folder / ("prints/" + *folder.names("prints").begin())),
+            test_support::streamPages(stream));
 }
 
 }  // namespace
