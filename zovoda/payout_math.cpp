@@ -6,6 +6,7 @@
 #include "console/run_time_failure.hpp"
 #include "console/single_precision.hpp"
 #include "zovoda/income_tax_math.hpp"
+#include "zovoda/law_2026_payout_math.hpp"
 #include "zovoda/social_security_math.hpp"
 #include "zovoda/strategy_math.hpp"
 
@@ -17,14 +18,34 @@ namespace {
 // the row.
 void finishYear(PayoutRun& run, const ZovodaState& state, PayoutSink& sink, double priceLevel) {
   if (state.strategy == PayoutStrategy::AfterTaxes) {
-    run.X = incomeTax(run, state.record, state.normalizationYear, state.tax, priceLevel);
+    run.X =
+        state.law == TaxLaw::Of2026
+            ? incomeTax2026(run, state.record, state.tax, lawIndex2026(state.record, priceLevel))
+            : incomeTax(run, state.record, state.normalizationYear, state.tax, priceLevel);
   }
   run.T = console::storedSingle(double(run.P) + run.SS + run.Ms + run.Mi + run.Mk + run.R +
                                 (double(run.O) - run.X));
   if (state.strategy == PayoutStrategy::ConstantPayout) {
-    constantPayoutAdjust(run, state.requiredPayout, sink);
+    constantPayoutAdjust(run, state.requiredPayout, sink, state.law);
   }
   sink.row(run);
+}
+
+// Under the 2026 law D is set from the balances the year starts with, before any reinvesting.
+void requiredDistribution(PayoutRun& run, const ZovodaState& state) {
+  if (state.law == TaxLaw::Of2026) {
+    run.D = requiredDistributionBeyondInterest(run, state.record, state.strategy);
+  }
+}
+
+// The end-of-year IRA step: the 1993 law's, or the 2026 law's required distribution.
+template <typename Step1993>
+void iraYearEnd(PayoutRun& run, TaxLaw law, Step1993 step1993) {
+  if (law == TaxLaw::Of2026) {
+    takeRequiredDistribution(run);
+  } else {
+    step1993();
+  }
 }
 
 PayoutRun firstYear(const ZovodaState& state, PayoutSink& sink) {
@@ -43,10 +64,13 @@ PayoutRun firstYear(const ZovodaState& state, PayoutSink& sink) {
   run.I = record.iraBalance;
   run.K = record.stocksBalance;
   yearlyInterest(run, record);
+  requiredDistribution(run, state);
 
-  const bool changeYear = record.dataState == kChangeInAssetsPending;
+  // The change year's IRA step to take back is the 1993 law's; under the 2026 law the entered
+  // balances start the year as they are.
+  const bool changeYear = record.dataState == kChangeInAssetsPending && state.law == TaxLaw::Of1993;
   if (state.strategy == PayoutStrategy::ReducePayout) {
-    reinvestIncome(run);
+    reinvestIncome(run, state.law);
     if (changeYear) firstYearAdjustmentAfterReinvesting(run, changeYearDivisor(state));
   } else {
     if (changeYear) firstYearAdjustment(run, record, changeYearDivisor(state));
@@ -201,20 +225,17 @@ void payoutYear(PayoutRun& run, int k, bool from70, const ZovodaState& state, Pa
   // From 70 on your own benefit has certainly begun; your spouse's start test stays.
   run.SS = yearlyBenefitAt(record, k, run.A, run.B, market.benefitGrowth, !from70);
   yearlyInterest(run, market.savingsRate, market.iraRate, market.dividendRate);
+  requiredDistribution(run, state);
   run.X = 0;
   // From 70 on W holds the previous year's withdrawal, which that year's tax counts.
   if (!from70) run.W = 0;
   if (state.strategy == PayoutStrategy::ReducePayout) {
-    reinvestIncome(run);
+    reinvestIncome(run, state.law);
   } else {
     monthlyInterestFigures(run);
   }
   finishYear(run, state, sink, market.priceLevel);
-  if (from70) {
-    iraWithdrawal(run);
-  } else {
-    iraInterestTransfer(run);
-  }
+  iraYearEnd(run, state.law, [&] { from70 ? iraWithdrawal(run) : iraInterestTransfer(run); });
   sink.yearEnd(run);
 }
 
@@ -239,7 +260,7 @@ PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink, const Marke
   int k = 1;
   if (run.A < kIraAge) {
     run.Y70 = console::storedSingle(double(kIraAge) - run.A);
-    iraInterestTransfer(run);
+    iraYearEnd(run, state.law, [&] { iraInterestTransfer(run); });
     sink.yearEnd(run);
     if (state.timeSpan < 2) {
       sink.closingBalances(run);
@@ -253,10 +274,12 @@ PayoutRun simulatePayout(const ZovodaState& state, PayoutSink& sink, const Marke
     }
   } else {
     run.Y70 = 0;
-    // A full withdrawal leaves nothing whose interest the IRA could still receive.
-    const bool partial = iraYearsLeft(run.A, run.L) >= 1;
-    iraWithdrawal(run);
-    if (partial) iraInterestTransfer(run);
+    iraYearEnd(run, state.law, [&] {
+      // A full withdrawal leaves nothing whose interest the IRA could still receive.
+      const bool partial = iraYearsLeft(run.A, run.L) >= 1;
+      iraWithdrawal(run);
+      if (partial) iraInterestTransfer(run);
+    });
     sink.yearEnd(run);
   }
 

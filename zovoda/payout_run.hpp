@@ -34,6 +34,9 @@ struct PayoutRun {
   float gR = 0;
   float L = 0;    // life expectancy divisor
   float Y70 = 0;  // years of the before-70 phase
+  // 2026 law: the part of the year's required IRA distribution beyond the IRA interest it pays
+  // out; it moves to savings at the year's end and is taxed in the year.
+  float D = 0;
 };
 
 }  // namespace zovoda

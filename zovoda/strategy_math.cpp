@@ -11,9 +11,10 @@ namespace zovoda {
 
 namespace {
 
-// From 70 on the IRA keeps its own interest; before, the IRA interest goes to savings.
-void reinvestYearsIncome(PayoutRun& run) {
-  if (run.A >= kIraAge) {
+// From 70 on, and always under the 2026 law, the IRA keeps its own interest; before 70 under the
+// 1993 law, the IRA interest goes to savings, from where the year-end transfer moves it.
+void reinvestYearsIncome(PayoutRun& run, TaxLaw law) {
+  if (run.A >= kIraAge || law == TaxLaw::Of2026) {
     run.S = console::storedSingle(double(run.S) + run.iS);
     run.I = console::storedSingle(double(run.I) + run.iI);
   } else {
@@ -29,7 +30,7 @@ void floorInterestFigures(PayoutRun& run) {
 }
 
 // The excess e of the total over the requirement Q is reinvested.
-void reinvestExcess(PayoutRun& run, float Q, float e) {
+void reinvestExcess(PayoutRun& run, float Q, float e, TaxLaw law) {
   const double Ms = run.Ms, Mi = run.Mi, Mk = run.Mk;
   if (Ms + Mi + Mk >= e) {
     if (Ms + Mk >= e && e <= Ms) {
@@ -55,7 +56,7 @@ void reinvestExcess(PayoutRun& run, float Q, float e) {
   // comes from other income, then from real estate income. Pension and social security stay.
   const float r = console::storedSingle(double(e) - Ms - Mi - Mk);
   run.Ms = run.Mi = run.Mk = 0;
-  reinvestYearsIncome(run);
+  reinvestYearsIncome(run, law);
   const double O = run.O, R = run.R;
   if (r <= O) {
     run.O = floorFigure(O - r);
@@ -107,14 +108,14 @@ void drawShortfall(PayoutRun& run, float Q, PayoutSink& sink) {
 
 }  // namespace
 
-void reinvestIncome(PayoutRun& run) {
+void reinvestIncome(PayoutRun& run, TaxLaw law) {
   run.Ms = run.Mi = run.Mk = 0;
-  reinvestYearsIncome(run);
+  reinvestYearsIncome(run, law);
 }
 
-void constantPayoutAdjust(PayoutRun& run, float requiredPayout, PayoutSink& sink) {
+void constantPayoutAdjust(PayoutRun& run, float requiredPayout, PayoutSink& sink, TaxLaw law) {
   if (run.T >= requiredPayout) {
-    reinvestExcess(run, requiredPayout, console::storedSingle(double(run.T) - requiredPayout));
+    reinvestExcess(run, requiredPayout, console::storedSingle(double(run.T) - requiredPayout), law);
   } else {
     drawShortfall(run, requiredPayout, sink);
   }

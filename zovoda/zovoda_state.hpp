@@ -94,12 +94,21 @@ inline bool inConstantDollars(PayoutStrategy strategy) {
   return strategy == PayoutStrategy::ConstantDollars || strategy == PayoutStrategy::ConstantPayout;
 }
 
+// The law a run taxes by and pays the IRA out under. zovoda itself always runs the 1993 law;
+// today's is an option of the report.
+enum class TaxLaw { Of1993, Of2026 };
+
+// The state and local tax of the 2026 law unless another is given, as the 1993 law assumes.
+inline constexpr float kDefaultStateTaxPercent = 5;
+
 // The answers of the tax dialog, asked again at every after-tax run.
 struct TaxChoices {
   float taxChoice = 0;  // kTaxByFormula, kTaxByAverageRate
   float averageTaxRate = 0;
   float pensionTaxShare = 0;
   float bondInterestTaxFree = 0;
+  // Of the taxable income, under the 2026 law only: the 1993 formula has its own 5 %.
+  float stateTaxPercent = kDefaultStateTaxPercent;
 };
 
 // Every program-wide value of zovoda; it lives as long as the run.
@@ -126,6 +135,7 @@ struct ZovodaState {
   std::string strategyNote;
   float requiredPayout = 0;
   TaxChoices tax;
+  TaxLaw law = TaxLaw::Of1993;
 
   // The most recent run's last values, none before the first run; a change in assets starts
   // from them.

@@ -1,0 +1,152 @@
+#include "zovoda/law_2026_payout_math.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/zovoda/payout_testing.hpp"
+#include "zovoda/income_tax_math.hpp"
+#include "zovoda/payout_math.hpp"
+
+namespace zovoda {
+namespace {
+
+constexpr TaxChoices kFormula{kTaxByFormula, 0, kDefaultPensionTaxShare, 0, 5};
+
+ZovodaState stateOf(const ZovodamentRecord& record, float timeSpan, PayoutStrategy strategy,
+                    TaxLaw law = TaxLaw::Of2026) {
+  ZovodaState state;
+  state.record = record;
+  state.timeSpan = timeSpan;
+  state.strategy = strategy;
+  state.normalizationYear = kStartNormalizationYear;
+  state.tax = kFormula;
+  state.law = law;
+  return state;
+}
+
+struct Study {
+  std::vector<PayoutRun> rows;
+  PayoutRun last;
+};
+
+Study study(const ZovodaState& state) {
+  test_support::PayoutRecorder recorder;
+  Study result;
+  result.last = simulatePayout(state, recorder);
+  result.rows = recorder.rows();
+  return result;
+}
+
+// Born 1961 (73 in 2034): single, an IRA of 500,000 at 2 %, savings of 100,000 at 0 %.
+constexpr ZovodamentRecord kBorn1961{.zovodamentYear = 2034,
+                                     .zovodamentAge = 73,
+                                     .maritalStatus = kSingle,
+                                     .ssStartCode = 5,
+                                     .iraBalance = 500000,
+                                     .savingsBalance = 100000,
+                                     .iraRate = 0.02f,
+                                     .realEstateGrowth = kRealEstateKeepsPace};
+
+TEST(Law2026Payout, CoupleBornIn1958AtTheStartAgeInTheEightyFivePercentTier) {
+  // 2031, ages 73 and 70, prices as in 2026. IRA 1,000,000 at 2 %: interest 20,000, a column of
+  // 1,666. The required distribution 1,000,000 / 26.5 = 37,735.85 exceeds the interest by
+  // D = 17,735.85, which moves to savings at the year's end.
+  const ZovodamentRecord record{.zovodamentYear = 2031,
+                                .zovodamentAge = 73,
+                                .spouseAge = 70,
+                                .maritalStatus = kMarried,
+                                .ssStartCode = 5,
+                                .spouseSsStartCode = 5,
+                                .ssMonthly = 2000,
+                                .spouseSsMonthly = 1000,
+                                .pensionMonthly = 3000,
+                                .iraBalance = 1000000,
+                                .savingsBalance = 100000,
+                                .stocksBalance = 200000,
+                                .iraRate = 0.02f,
+                                .savingsRate = 0.04f,
+                                .dividendRate = 0.03f,
+                                .pensionCola = kPensionKeepsPace,
+                                .realEstateGrowth = kRealEstateKeepsPace};
+  const Study run = study(stateOf(record, 0, PayoutStrategy::AfterTaxes));
+  ASSERT_EQ(run.rows.size(), 1u);
+  const PayoutRun& row = run.rows[0];
+  EXPECT_EQ(row.D, 17735.849609375f);
+  // A year: pension 90 % of 36,000 = 32,400, interest 12 x 333 = 3,996, IRA 12 x 1,666 + D =
+  // 37,727.85: other taxable income 74,123.85 and dividends 12 x 500 = 6,000.
+  // Provisional 80,123.85 + half of 36,000 = 98,123.85: 6,000 of the first tier + 85 % of the
+  // 54,123.85 over 44,000 = 52,005.27, capped at 85 % of the benefits = 30,600.
+  // Income 110,723.85 less 32,200 + 2 x 1,650 = 75,223.85 taxable, 6,000 of it dividends at 0 %.
+  // Ordinary 69,223.85: 2,480 + 12 % of 44,423.85 = 7,810.86; state 5 % = 3,761.19.
+  // X = floor(11,572.05 / 12) = 964.
+  EXPECT_EQ(row.Mi, 1666);
+  EXPECT_EQ(row.X, 964);
+  EXPECT_EQ(row.T, 3000 + 3000 + 333 + 500 + 1666 - 964);
+  // The IRA paid its own column; D moved to savings.
+  EXPECT_EQ(run.last.S, 117735.8515625f);
+  EXPECT_EQ(run.last.I, 982264.125f);
+}
+
+TEST(Law2026Payout, BornIn1961TheDistributionsStartAt75) {
+  const Study run = study(stateOf(kBorn1961, 2, PayoutStrategy::Basic));
+  ASSERT_EQ(run.rows.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    // The IRA pays its interest of 10,000 (a column of 833) and keeps its balance until 75.
+    EXPECT_EQ(run.rows[k].I, 500000) << "age " << run.rows[k].A;
+    EXPECT_EQ(run.rows[k].S, 100000) << "age " << run.rows[k].A;
+    EXPECT_EQ(run.rows[k].Mi, 833) << "age " << run.rows[k].A;
+  }
+  EXPECT_EQ(run.rows[1].D, 0);  // 74
+  // 75: 500,000 / 24.6 = 20,325.20, less the interest paid: 10,325.20.
+  EXPECT_EQ(run.rows[2].D, 10325.203125f);
+  EXPECT_EQ(run.last.I, 489674.8125f);
+  EXPECT_EQ(run.last.S, 110325.203125f);
+}
+
+TEST(Law2026Payout, ReducePayoutKeepsTheInterestInTheIraAndStillTakesTheDistribution) {
+  ZovodamentRecord record = kBorn1961;
+  record.zovodamentYear = 2036;
+  record.zovodamentAge = 75;
+  record.savingsBalance = 0;
+  const Study run = study(stateOf(record, 0, PayoutStrategy::ReducePayout));
+  // 500,000 + 10,000 of interest, less the whole 20,325.20 required.
+  EXPECT_EQ(run.rows[0].D, 20325.203125f);
+  EXPECT_EQ(run.last.I, 489674.8125f);
+  EXPECT_EQ(run.last.S, 20325.203125f);
+}
+
+TEST(Law2026Payout, BeforeTheStartAgeTheIraPaysItsColumnWhereThe1993LawDrewOnSavings) {
+  const ZovodamentRecord record{.zovodamentYear = 2026,
+                                .zovodamentAge = 65,
+                                .maritalStatus = kSingle,
+                                .ssStartCode = 5,
+                                .iraBalance = 100000,
+                                .savingsBalance = 50000,
+                                .iraRate = 0.05f,
+                                .realEstateGrowth = kRealEstateKeepsPace};
+  const Study today = study(stateOf(record, 0, PayoutStrategy::Basic));
+  EXPECT_EQ(today.last.S, 50000);
+  EXPECT_EQ(today.last.I, 100000);
+  const Study of1993 = study(stateOf(record, 0, PayoutStrategy::Basic, TaxLaw::Of1993));
+  EXPECT_EQ(of1993.last.S, 45000);
+  EXPECT_EQ(of1993.last.I, 105000);
+  EXPECT_EQ(today.rows[0].T, of1993.rows[0].T);
+}
+
+TEST(Law2026Payout, AnIraColumnBeforeSixtyBearsTheAdditionalTax) {
+  // Single, 2026: 12 x 1,000 of IRA distributions, under the standard deduction; at 59 only the
+  // additional 10 % = 1,200 a year is due, at 60 nothing.
+  const ZovodamentRecord record{
+      .zovodamentYear = 2026, .zovodamentAge = 59, .maritalStatus = kSingle};
+  PayoutRun run;
+  run.y = 2026;
+  run.A = 59;
+  run.Mi = 1000;
+  EXPECT_EQ(incomeTax2026(run, record, kFormula, 1), 100);
+  run.A = 60;
+  EXPECT_EQ(incomeTax2026(run, record, kFormula, 1), 0);
+}
+
+}  // namespace
+}  // namespace zovoda

@@ -1,0 +1,189 @@
+#include "zovoda/tax_law_2026_math.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zovoda {
+
+namespace {
+
+// A figure of the law that differs by filing status.
+struct ByStatus {
+  double single;
+  double joint;
+  double of(bool joint_) const { return joint_ ? joint : single; }
+};
+
+struct Bracket {
+  ByStatus top;  // the bracket's rate applies up to here
+  double rate;
+};
+
+// Every figure of the 2026 law, with its source. "Indexed" figures are of 2026 and carried to
+// other years by the plan's inflation; the others are fixed by law.
+struct Law2026 {
+  // IRS Revenue Procedure 2025-32, the 2026 tax rate tables for single and married filing
+  // jointly (indexed); 37 % above the last.
+  std::array<Bracket, 6> brackets;
+  double topRate;
+  ByStatus standardDeduction;       // Rev. Proc. 2025-32, standard deduction (indexed)
+  ByStatus additionalDeduction;     // Rev. Proc. 2025-32, aged 65 or over, a person (indexed)
+  ByStatus dividendZeroRateTop;     // Rev. Proc. 2025-32, maximum 0 % capital gains (indexed)
+  ByStatus dividendFifteenRateTop;  // Rev. Proc. 2025-32, maximum 15 % capital gains (indexed)
+  double dividendMiddleRate;        // Internal Revenue Code section 1(h)
+  double dividendTopRate;           // IRC section 1(h)
+  ByStatus socialSecurityBase;      // IRS Publication 915, worksheet 1, base amount (fixed)
+  ByStatus socialSecurityUpper;     // Publication 915, the base plus 9,000 / 12,000 (fixed)
+  double firstTierShare;            // Publication 915, worksheet 1: half over the base
+  double taxedShareAtMost;          // Publication 915, worksheet 1: 85 %
+  double seniorDeduction;           // the 2025 act (Public Law 119-21), per person 65+ (fixed)
+  double seniorFirstYear;           // the 2025 act: for the tax years 2025
+  double seniorLastYear;            // to 2028
+  ByStatus seniorPhaseOutFrom;      // the 2025 act: of the income before deductions (fixed)
+  double seniorPhaseOutRate;        // the 2025 act
+  ByStatus investmentTaxFrom;       // Internal Revenue Code section 1411 (fixed)
+  double investmentTaxRate;         // IRC section 1411
+  double earlyDistributionRate;     // IRC section 72(t), IRS Publication 590-B
+  double earlyDistributionAge;      // IRC section 72(t): 59 and a half, 60 in whole years
+  // SECURE 2.0 Act section 107: the start age by year of birth.
+  double lastBirthYearAt73;
+  float startAgeUpTo1959;
+  float startAgeFrom1960;
+  // IRS Publication 590-B, Appendix B, Table III (Uniform Lifetime), 2022 and later: the divisor
+  // of each age from 72 on; 120 and over take the last.
+  double firstDivisorAge;
+  std::array<float, 49> uniformLifetime;
+};
+
+constexpr Law2026 kLaw{
+    .brackets{{
+        {{12400, 24800}, 0.10},
+        {{50400, 100800}, 0.12},
+        {{105700, 211400}, 0.22},
+        {{201775, 403550}, 0.24},
+        {{256225, 512450}, 0.32},
+        {{640600, 768700}, 0.35},
+    }},
+    .topRate = 0.37,
+    .standardDeduction{16100, 32200},
+    .additionalDeduction{2050, 1650},
+    .dividendZeroRateTop{49450, 98900},
+    .dividendFifteenRateTop{545500, 613700},
+    .dividendMiddleRate = 0.15,
+    .dividendTopRate = 0.20,
+    .socialSecurityBase{25000, 32000},
+    .socialSecurityUpper{34000, 44000},
+    .firstTierShare = 0.5,
+    .taxedShareAtMost = 0.85,
+    .seniorDeduction = 6000,
+    .seniorFirstYear = 2025,
+    .seniorLastYear = 2028,
+    .seniorPhaseOutFrom{75000, 150000},
+    .seniorPhaseOutRate = 0.06,
+    .investmentTaxFrom{200000, 250000},
+    .investmentTaxRate = 0.038,
+    .earlyDistributionRate = 0.10,
+    .earlyDistributionAge = 60,
+    .lastBirthYearAt73 = 1959,
+    .startAgeUpTo1959 = 73,
+    .startAgeFrom1960 = 75,
+    .firstDivisorAge = 72,
+    .uniformLifetime{27.4f, 26.5f, 25.5f, 24.6f, 23.7f, 22.9f, 22.0f, 21.1f, 20.2f, 19.4f,
+                     18.5f, 17.7f, 16.8f, 16.0f, 15.2f, 14.4f, 13.7f, 12.9f, 12.2f, 11.5f,
+                     10.8f, 10.1f, 9.5f,  8.9f,  8.4f,  7.8f,  7.3f,  6.8f,  6.4f,  6.0f,
+                     5.6f,  5.2f,  4.9f,  4.6f,  4.3f,  4.1f,  3.9f,  3.7f,  3.5f,  3.4f,
+                     3.3f,  3.1f,  3.0f,  2.9f,  2.8f,  2.7f,  2.5f,  2.3f,  2.0f},
+};
+
+// IRS Publication 915, worksheet 1: the taxable part of the benefits.
+double taxableSocialSecurity(const TaxYear2026& year, double otherIncome) {
+  const double benefits = std::max(year.socialSecurity, 0.0);
+  const double provisional = otherIncome + year.taxFreeInterest + 0.5 * benefits;
+  const double base = kLaw.socialSecurityBase.of(year.joint);
+  if (provisional <= base) return 0;
+  const double overBase = provisional - base;
+  const double firstTier = kLaw.socialSecurityUpper.of(year.joint) - base;
+  const double overUpper = std::max(overBase - firstTier, 0.0);
+  const double firstTierTaxed =
+      std::min(kLaw.firstTierShare * std::min(overBase, firstTier), kLaw.firstTierShare * benefits);
+  return std::min(firstTierTaxed + kLaw.taxedShareAtMost * overUpper,
+                  kLaw.taxedShareAtMost * benefits);
+}
+
+double seniorDeduction(const TaxYear2026& year, double incomeBeforeDeductions) {
+  if (year.year < kLaw.seniorFirstYear || year.year > kLaw.seniorLastYear) return 0;
+  const double over =
+      std::max(incomeBeforeDeductions - kLaw.seniorPhaseOutFrom.of(year.joint), 0.0);
+  return year.persons65 * std::max(kLaw.seniorDeduction - kLaw.seniorPhaseOutRate * over, 0.0);
+}
+
+// The qualified dividends worksheet of Form 1040: the dividends stacked on top of the ordinary
+// income at 0, 15 and 20 %, never more than the brackets would take on the whole.
+double stackedTax(double taxable, double dividends, bool joint, double index) {
+  const double qualified = std::min(std::max(dividends, 0.0), taxable);
+  const double ordinary = taxable - qualified;
+  const double zeroTop = kLaw.dividendZeroRateTop.of(joint) * index;
+  const double atZero = std::min(taxable, zeroTop) - std::min(ordinary, zeroTop);
+  const double fifteenTop = std::min(taxable, kLaw.dividendFifteenRateTop.of(joint) * index);
+  const double atFifteen =
+      std::min(qualified - atZero, std::max(fifteenTop - (ordinary + atZero), 0.0));
+  const double atTwenty = qualified - atZero - atFifteen;
+  const double stacked = kLaw.dividendMiddleRate * atFifteen + kLaw.dividendTopRate * atTwenty +
+                         bracketTax2026(ordinary, joint, index);
+  return std::min(stacked, bracketTax2026(taxable, joint, index));
+}
+
+}  // namespace
+
+bool beforeEarlyDistributionAge(double age) {
+  return age < kLaw.earlyDistributionAge;
+}
+
+float requiredDistributionStartAge(double birthYear) {
+  return birthYear <= kLaw.lastBirthYearAt73 ? kLaw.startAgeUpTo1959 : kLaw.startAgeFrom1960;
+}
+
+float uniformLifetimeDivisor(double age) {
+  const double index = std::floor(age) - kLaw.firstDivisorAge;
+  if (!(index > 0)) return kLaw.uniformLifetime.front();
+  if (index >= double(kLaw.uniformLifetime.size())) return kLaw.uniformLifetime.back();
+  return kLaw.uniformLifetime[std::size_t(index)];
+}
+
+double bracketTax2026(double income, bool joint, double index) {
+  double tax = 0;
+  double bottom = 0;
+  for (const Bracket& bracket : kLaw.brackets) {
+    const double top = bracket.top.of(joint) * index;
+    if (income <= top) return tax + (income - bottom) * bracket.rate;
+    tax += (top - bottom) * bracket.rate;
+    bottom = top;
+  }
+  return tax + (income - bottom) * kLaw.topRate;
+}
+
+TaxFigures2026 taxOf2026(const TaxYear2026& year) {
+  TaxFigures2026 tax;
+  const double otherIncome = year.ordinaryIncome + year.qualifiedDividends;
+  tax.taxableSocialSecurity = taxableSocialSecurity(year, otherIncome);
+  tax.incomeBeforeDeductions = otherIncome + tax.taxableSocialSecurity;
+  tax.deductions = (kLaw.standardDeduction.of(year.joint) +
+                    year.persons65 * kLaw.additionalDeduction.of(year.joint)) *
+                       year.index +
+                   seniorDeduction(year, tax.incomeBeforeDeductions);
+  tax.taxableIncome = std::max(tax.incomeBeforeDeductions - tax.deductions, 0.0);
+  tax.incomeTax = tax.taxableIncome > 0 ? stackedTax(tax.taxableIncome, year.qualifiedDividends,
+                                                     year.joint, year.index)
+                                        : 0;
+  const double overThreshold =
+      std::max(tax.incomeBeforeDeductions - kLaw.investmentTaxFrom.of(year.joint), 0.0);
+  tax.investmentIncomeTax =
+      kLaw.investmentTaxRate * std::min(std::max(year.investmentIncome, 0.0), overThreshold);
+  tax.additionalTax = kLaw.earlyDistributionRate * std::max(year.earlyDistributions, 0.0);
+  tax.stateTax = year.stateTaxPercent / 100 * tax.taxableIncome;
+  tax.total = tax.incomeTax + tax.investmentIncomeTax + tax.additionalTax + tax.stateTax;
+  return tax;
+}
+
+}  // namespace zovoda
