@@ -15,7 +15,7 @@ const std::string kLine(Screen::kColumns, 'x');
 // window scrolls.
 void fill(Screen& screen) {
   screen.clear();
-  for (int row = 0; row < Screen::kRows; ++row) screen.printText(kLine, true);
+  for (int row = 0; row < Screen::kRows; ++row) screen.printLine(kLine);
 }
 
 void fillScreen(benchmark::State& state) {

@@ -79,7 +79,7 @@ void waitKeyWithAKeyTyped(benchmark::State& state) {
   ::setenv("TERM", "xterm-256color", 0);
   PseudoTerminal pty;
   console::Screen screen;
-  screen.printText("TALLOWAY", true);
+  screen.printLine("TALLOWAY");
   console::NcursesTerminal terminal(screen);
   for (auto _ : state) {
     pty.type('x');

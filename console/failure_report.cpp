@@ -8,7 +8,7 @@ void reportFailure(Console& console, const std::string& message) {
   Screen& screen = console.screen;
   screen.endLine();
   screen.printText(message);
-  screen.printText(" in " + console.location, true);
+  screen.printLine(" in " + console.location);
   screen.endLine();
   screen.printText("Hit any key to return to system");
   console.keyboard.pauseAndDiscard();

@@ -111,8 +111,8 @@ bool LineEditor::handle(const std::string& key, Keyboard& keyboard) {
 void redoFromStart(Console& console, bool overflow) {
   Screen& screen = console.screen;
   screen.endLine();
-  if (overflow) screen.printText(failure::kOverflow, true);
-  screen.printText("Redo from start", true);
+  if (overflow) screen.printLine(failure::kOverflow);
+  screen.printLine("Redo from start");
 }
 
 }  // namespace
@@ -181,7 +181,7 @@ std::string inputFreeText(Console& console, std::string_view prompt) {
 }
 
 void waitForSpaceBar(Console& console, std::string_view text) {
-  console.screen.printText(text, true);
+  console.screen.printLine(text);
   while (console.keyboard.waitKey() != " ") {
   }
 }
@@ -191,7 +191,7 @@ void waitForSpaceBarReversed(Console& console, ScreenPosition at, std::string_vi
   Screen& screen = console.screen;
   screen.locate(at.row, at.column);
   screen.setColor(0, 7);
-  screen.printText(text, true);
+  screen.printLine(text);
   screen.setColor(colorsAfter.foreground, colorsAfter.background);
   while (console.keyboard.waitKey() != " ") {
   }
@@ -201,7 +201,7 @@ ConfirmResult confirmEntries(Console& console, const TypedConfirm& confirm) {
   Screen& screen = console.screen;
   for (int leadIn = confirm.leadIn;; leadIn = confirm.repeatLeadIn) {
     screen.endLines(leadIn);
-    screen.printText(confirm.question, true);
+    screen.printLine(confirm.question);
     screen.endLines(confirm.linesBetween);
     const std::string answer = inputText(console, confirm.prompt);
     if (answer.empty() || answer == "Y" || answer == "y") return ConfirmResult::Accept;
@@ -212,8 +212,8 @@ ConfirmResult confirmEntries(Console& console, const TypedConfirm& confirm) {
 ConfirmResult confirmEntriesByKey(Console& console, std::string_view question,
                                   std::string_view prompt) {
   Screen& screen = console.screen;
-  screen.printText(question, true);
-  screen.printText(prompt, true);
+  screen.printLine(question);
+  screen.printLine(prompt);
   for (;;) {
     const std::string key = console.keyboard.waitKey();
     if (key == "\x1b") return ConfirmResult::Leave;
@@ -230,7 +230,7 @@ YesNo askYesNo(Console& console, std::string_view prompt) {
 }
 
 void showReenter(Console& console) {
-  console.screen.printText("  ??Reenter", true);
+  console.screen.printLine("  ??Reenter");
 }
 
 }  // namespace console

@@ -4,15 +4,23 @@
 
 namespace console {
 
-void OutputDevice::printText(std::string_view text, bool endsLine) {
+void OutputDevice::printText(std::string_view text) {
   const int room = kWidth - column() + 1;
   if (column() != 1 && int(text.size()) > room) newLine();
   writeRaw(text);
-  if (endsLine) newLine();
 }
 
-void OutputDevice::printNumber(float value, bool endsLine) {
-  printText(NumberText(value).withBlank(), endsLine);
+void OutputDevice::printLine(std::string_view text) {
+  printText(text);
+  newLine();
+}
+
+void OutputDevice::printNumber(float value) {
+  printText(NumberText(value).withBlank());
+}
+
+void OutputDevice::printNumberLine(float value) {
+  printLine(NumberText(value).withBlank());
 }
 
 void OutputDevice::spaces(int n) {
@@ -28,7 +36,7 @@ void OutputDevice::endLines(int count) {
 }
 
 void OutputDevice::printLines(std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) printText(line, true);
+  for (std::string_view line : lines) printLine(line);
 }
 
 void OutputDevice::writeRaw(std::string_view text) {

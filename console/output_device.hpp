@@ -15,8 +15,11 @@ class OutputDevice {
 
   // An item that does not fit in the room left on a line starts a new line first, unless the
   // cursor is already in column 1; an item that fits exactly stays.
-  void printText(std::string_view text, bool endsLine = false);
-  void printNumber(float value, bool endsLine = false);
+  void printText(std::string_view text);
+  // The text and the end of its line.
+  void printLine(std::string_view text);
+  void printNumber(float value);
+  void printNumberLine(float value);
   // Negative counts print nothing; counts of 80 or more print the count modulo 80.
   void spaces(int n);
   void endLine() { newLine(); }

@@ -41,7 +41,7 @@ class Screen : public OutputDevice {
   // Places the cursor and prints the text as a line of its own.
   void printLineAt(int row, int column, std::string_view text) {
     locate(row, column);
-    printText(text, true);
+    printLine(text);
   }
 
   int row() const { return row_; }

@@ -66,7 +66,7 @@ Step mainMenu(Console& console) {
   }
   screen.locate(23, 27);
   screen.setColor(0, 7);
-  screen.printText("MAKE SELECTION", true);
+  screen.printLine("MAKE SELECTION");
   screen.setColor(kWorking.foreground, kWorking.background);
   for (;;) {
     if (const auto step = menuChoice(console.keyboard.waitKey())) return *step;

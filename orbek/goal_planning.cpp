@@ -37,7 +37,7 @@ void enterYearsAndFunds(Console& console, OrbekState& state) {
   screen.clear();
   screen.printLineAt(2, 10, "FINANCIAL PLANNING FOR A GOAL -- ");
   screen.endLine();
-  screen.printText("          Increase Asset Base through Systematic Investment", true);
+  screen.printLine("          Increase Asset Base through Systematic Investment");
   screen.endLines(2);
   do {
     screen.endLine();
@@ -93,8 +93,8 @@ void enterYearlyAmounts(Console& console, OrbekState& state) {
     plan.inheritanceYear = state.currentYear;
     plan.obligationStartYear = state.currentYear;
     screen.endLines(2);
-    screen.printText("      Do You Expect Any New Sources of Income in the Future", true);
-    screen.printText("        Which You Can Invest?", true);
+    screen.printLine("      Do You Expect Any New Sources of Income in the Future");
+    screen.printLine("        Which You Can Invest?");
     enterNewSource(console,
                    {"       *Major Salary Increase/Bonus (y/n) ",
                     "         Amount of Increase in $ ", "         Starts in Year (Date) "},
@@ -114,8 +114,8 @@ void enterObligations(Console& console, OrbekState& state) {
     screen.clear();
     screen.locate(2, 7);
     for (YesNo answer = YesNo::Other; answer == YesNo::Other;) {
-      screen.printText("Do You have Future Financial Obligations which You will not be", true);
-      screen.printText("        able to handle from your Annual Income?", true);
+      screen.printLine("Do You have Future Financial Obligations which You will not be");
+      screen.printLine("        able to handle from your Annual Income?");
       answer = console::askYesNo(console, "        e.g., Family Member Support (y/n) ");
       if (answer == YesNo::Yes) {
         screen.endLine();
@@ -132,10 +132,9 @@ void enterObligations(Console& console, OrbekState& state) {
       }
     }
     screen.endLines(2);
-    screen.printText("      This Savings Plan invests the annual amounts chosen by you and", true);
-    screen.printText("       invests all new income.  It withdraws funds from your investments",
-                     true);
-    screen.printText("       for the special obligations indicated.", true);
+    screen.printLine("      This Savings Plan invests the annual amounts chosen by you and");
+    screen.printLine("       invests all new income.  It withdraws funds from your investments");
+    screen.printLine("       for the special obligations indicated.");
     screen.endLines(2);
   } while (asksForRedo(console, 1, 1, "       "));
 }
@@ -149,10 +148,10 @@ struct Advice {
 // One line of advice: the figure between its texts, or, where no finite figure exists (a rate
 // of return or a fit that divides by zero), a line that says so.
 void printAdvice(Screen& screen, const Advice& advice, std::optional<float> figure) {
-  if (!figure) return screen.printText(advice.withoutFigure, true);
+  if (!figure) return screen.printLine(advice.withoutFigure);
   screen.printText(advice.lead);
   screen.printNumber(*figure);
-  screen.printText(advice.tail, true);
+  screen.printLine(advice.tail);
 }
 
 void showResult(Console& console, const GoalPlan& plan, const GoalOutcome& outcome) {
@@ -161,20 +160,20 @@ void showResult(Console& console, const GoalPlan& plan, const GoalOutcome& outco
   screen.setColor(2, 0);
   screen.locate(2, 6);
   screen.printText("Current Investment Level = $");
-  screen.printNumber(plan.currentInvestments, true);
+  screen.printNumberLine(plan.currentInvestments);
   screen.endLine();
   screen.printText("      Investment Goal = $");
-  screen.printNumber(plan.investmentGoal, true);
+  screen.printNumberLine(plan.investmentGoal);
   screen.endLine();
   screen.printText("      Projected Investment Level in Year");
   screen.printNumber(plan.goalYear);
   screen.printText(" = $");
-  screen.printNumber(outcome.shownLevel, true);
+  screen.printNumberLine(outcome.shownLevel);
   if (!outcome.reached) {
     screen.endLines(2);
-    screen.printText("      You did NOT achieve your goal.", true);
+    screen.printLine("      You did NOT achieve your goal.");
     screen.endLines(2);
-    screen.printText("      To achieve your goal, you must either", true);
+    screen.printLine("      To achieve your goal, you must either");
     printAdvice(screen,
                 {"        invest  $", " each year, or",
                  "        invest a yearly amount that cannot be worked out, or"},
@@ -193,7 +192,7 @@ void printSummaryLine(OutputDevice& device, const OrbekState& state, float shown
   const auto item = [&device](std::string_view text, float value, std::string_view after = {}) {
     device.printText(text);
     device.printNumber(value);
-    device.printText(after, true);
+    device.printLine(after);
   };
   switch (line) {
     case 2:
@@ -209,7 +208,7 @@ void printSummaryLine(OutputDevice& device, const OrbekState& state, float shown
     case 8:
       return item("      Expected Rate of Return = ", plan.returnPercent, "%");
     case 10:
-      return device.printText("      New Sources of Income", true);
+      return device.printLine("      New Sources of Income");
     case 11:
       return item("       Salary Increase/Bonus:  $", plan.salaryIncrease, " per year");
     case 12:
@@ -225,12 +224,12 @@ void printSummaryLine(OutputDevice& device, const OrbekState& state, float shown
       device.printText(" ");
       return item("       starting in", plan.obligationStartYear);
     case 18:
-      return device.printText("      Result:", true);
+      return device.printLine("      Result:");
     case 19:
       device.printText("       Projected Investment Level in Year");
       device.printNumber(plan.goalYear);
       device.printText(" =  $");
-      return device.printNumber(shownLevel, true);
+      return device.printNumberLine(shownLevel);
     default:
       return device.endLine();
   }
@@ -242,18 +241,18 @@ void printInflationTable(OutputDevice& device, const OrbekState& state, float sh
   device.endLines(2);
   device.printText("      Effect of Inflation Over");
   device.printNumber(plan.yearsToGoal);
-  device.printText("-Year Period:", true);
+  device.printLine("-Year Period:");
   device.endLine();
   device.printText("          Value of Year-");
   device.printNumber(plan.goalYear);
   device.printText("Investments in");
   device.printNumber(state.currentYear);
-  device.printText("Dollars", true);
+  device.printLine("Dollars");
   device.endLines(2);
-  device.printText("               Rate of            Value in", true);
+  device.printLine("               Rate of            Value in");
   device.printText("               Inflation          ");
   device.printNumber(state.currentYear);
-  device.printText("$", true);
+  device.printLine("$");
   device.endLine();
   const std::size_t levelLength = console::numberToText(shownLevel).size();
   for (const InflationRow& row : table) {
@@ -262,7 +261,7 @@ void printInflationTable(OutputDevice& device, const OrbekState& state, float sh
     device.printNumber(row.percent);
     device.printText("%");
     device.spaces(levelLength > console::numberToText(row.value).size() ? 12 : 11);
-    device.printNumber(row.value, true);
+    device.printNumberLine(row.value);
   }
 }
 
@@ -276,7 +275,7 @@ void printGoalSummary(Console& console, const OrbekState& state, float shownLeve
   console.printer.nameJob("goal-plan", "Goal planning summary");
   OutputDevice& printer = console.printer;
   printer.spaces(18);
-  printer.printText(kTitle, true);
+  printer.printLine(kTitle);
   printer.endLines(2);
   for (int line : {2, 3, 5, 6, 7, 8}) {
     printSummaryLine(printer, state, shownLevel, line);
@@ -284,7 +283,7 @@ void printGoalSummary(Console& console, const OrbekState& state, float shownLeve
   }
   for (int line = 10; line <= 19; ++line) printSummaryLine(printer, state, shownLevel, line);
   printInflationTable(printer, state, shownLevel, table);
-  printer.printText("\f", true);
+  printer.printLine("\f");
 }
 
 void showGoalSummary(Console& console, const OrbekState& state, float shownLevel) {

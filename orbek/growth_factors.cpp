@@ -108,21 +108,21 @@ Step startProjection(Console& console, OrbekState& state) {
   console::Screen& screen = console.screen;
   screen.clear();
   screen.locate(2, 5);
-  screen.printText("Current Net Worth and 10-Year Projections", true);
-  screen.printText("      Based on Assigned Growth Rates", true);
+  screen.printLine("Current Net Worth and 10-Year Projections");
+  screen.printLine("      Based on Assigned Growth Rates");
   screen.endLines(2);
   state.currentYear = console::inputNumber(console, "      Current Year (Date) ");
   screen.endLines(1);
   state.reportName = console::inputFreeText(console, "      Name: ");
   screen.endLines(2);
-  screen.printText("      Annual Growth Factors (G.F.) for Each Item", true);
-  screen.printText("       in the Net Worth Inventory", true);
+  screen.printLine("      Annual Growth Factors (G.F.) for Each Item");
+  screen.printLine("       in the Net Worth Inventory");
   screen.endLines(2);
-  screen.printText("       A  G.F. of 1.15   means a 15 % Annual Growth", true);
+  screen.printLine("       A  G.F. of 1.15   means a 15 % Annual Growth");
   screen.endLines(1);
-  screen.printText("       A  G.F. of 1.00   means No Growth", true);
+  screen.printLine("       A  G.F. of 1.00   means No Growth");
   screen.endLines(1);
-  screen.printText("       A  G.F. of 0.95   means 5 % Depreciation per year", true);
+  screen.printLine("       A  G.F. of 0.95   means 5 % Depreciation per year");
   screen.endLines(2);
   for (;;) {
     switch (console::askYesNo(console, "      Do you want to change the G.F.'s (y/n)? ")) {
@@ -143,11 +143,11 @@ Step editGrowthFactors(Console& console, OrbekState& state) {
     const std::span<const EditItem> items =
         std::span(kEditItems).subspan(kPageStarts[page], kPageStarts[page + 1] - kPageStarts[page]);
     startPage(screen, page == 0);
-    screen.printText("     Enter New Value or Press Return to Accept", true);
+    screen.printLine("     Enter New Value or Press Return to Accept");
     screen.locate(3, 1);
     for (const EditItem& item : items) {
-      screen.printText("     " + std::string(item.label), true);
-      screen.printText(growthFactorLine(growthFactorOf(state, item)), true);
+      screen.printLine("     " + std::string(item.label));
+      screen.printLine(growthFactorLine(growthFactorOf(state, item)));
     }
     int row = 4;
     for (const EditItem& item : items) {

@@ -25,7 +25,7 @@ IndependenceInputs askQuestions(Console& console) {
                                       "        PRESS RETURN KEY TO ACCEPT ", 1, 1};
   // A redo asks everything again below the earlier answers, without clearing.
   for (;;) {
-    screen.printText("    ENTER THE FOLLOWING INFORMATION:", true);
+    screen.printLine("    ENTER THE FOLLOWING INFORMATION:");
     screen.endLine();
     IndependenceInputs in;
     in.presentAge = console::inputNumber(console, "     Present age:  ");
@@ -51,8 +51,8 @@ IndependenceInputs askQuestions(Console& console) {
     screen.endLine();
     screen.printText("     At age");
     screen.printNumber(in.independenceAge);
-    screen.printText("funds will be invested in an annuity at 8 % interest.", true);
-    screen.printText("     Press RETURN KEY to accept 8 % value.", true);
+    screen.printLine("funds will be invested in an annuity at 8 % interest.");
+    screen.printLine("     Press RETURN KEY to accept 8 % value.");
     in.annuityRate = annuityRateUsed(console::inputNumber(
         console, "     If you want a different rate on annuity enter value (in %):"));
     if (console::confirmEntries(console, confirm) == console::ConfirmResult::Accept) return in;
@@ -66,12 +66,12 @@ void printFigure(OutputDevice& device, std::string_view label, Figure figure,
   if (!figure) {
     if (label.ends_with('$')) label.remove_suffix(1);
     device.printText(label);
-    device.printText(kNotComputable, true);
+    device.printLine(kNotComputable);
     return;
   }
   device.printText(label);
-  device.printNumber(*figure, unit.empty());
-  if (!unit.empty()) device.printText(unit, true);
+  device.printNumber(*figure);
+  device.printLine(unit);
 }
 
 // A text, a number, and the text that follows it to the line end.
@@ -79,12 +79,16 @@ void printAround(OutputDevice& device, std::string_view before, float value,
                  std::string_view after) {
   device.printText(before);
   device.printNumber(value);
-  device.printText(after, true);
+  device.printLine(after);
 }
+
+// The screen pages and the paper copy differ in a few blanks and empty lines.
+enum class Copy { OnScreen, OnPaper };
 
 // The ages, the cost of living and the inflated income: the first screen page, and the same
 // lines on paper, where the second cost-of-living line is indented further.
-void printCostOfLiving(OutputDevice& device, const IndependencePlan& plan, bool onPaper) {
+void printCostOfLiving(OutputDevice& device, const IndependencePlan& plan, Copy copy) {
+  const bool onPaper = copy == Copy::OnPaper;
   const IndependenceInputs& in = plan.inputs;
   printFigure(device, "      Present Age: ", in.presentAge);
   device.endLine();
@@ -117,7 +121,8 @@ void printCostOfLiving(OutputDevice& device, const IndependencePlan& plan, bool 
 
 // The investments, the annuity and what is still missing: the second screen page, and the
 // rest of the paper copy up to its alternative rate.
-void printPayout(OutputDevice& device, const IndependencePlan& plan, bool onPaper) {
+void printPayout(OutputDevice& device, const IndependencePlan& plan, Copy copy) {
+  const bool onPaper = copy == Copy::OnPaper;
   const IndependenceInputs& in = plan.inputs;
   if (!onPaper) device.endLine();
   printFigure(device, "      Present investment funds:  $", in.presentFunds);
@@ -161,7 +166,7 @@ void printPayout(OutputDevice& device, const IndependencePlan& plan, bool onPape
               plan.fundsNeededNow);
   if (!onPaper) return;
   device.endLine();
-  device.printText("      Alternatively -- without additional investment funds you need", true);
+  device.printLine("      Alternatively -- without additional investment funds you need");
   printFigure(device, "            a rate of return of:  ", alternativeRate(plan), " %");
 }
 
@@ -170,15 +175,15 @@ void printCopy(Console& console, const IndependencePlan& plan, const std::string
   printer.nameJob("independence", "Planning for financial independence");
   printer.endLine();
   printer.spaces(23);
-  printer.printText("PLANNING FOR FINANCIAL INDEPENDENCE", true);
+  printer.printLine("PLANNING FOR FINANCIAL INDEPENDENCE");
   printer.endLine();
   printer.spaces(36);
-  printer.printText(date, true);
+  printer.printLine(date);
   printer.endLine();
   printer.endLine();
-  printCostOfLiving(printer, plan, true);
-  printPayout(printer, plan, true);
-  printer.printText("\f", true);
+  printCostOfLiving(printer, plan, Copy::OnPaper);
+  printPayout(printer, plan, Copy::OnPaper);
+  printer.printLine("\f");
 }
 
 }  // namespace
@@ -189,17 +194,17 @@ Step planFinancialIndependence(Console& console, OrbekState&) {
   screen.clear();
   screen.printLineAt(1, 15, "ACHIEVING FINANCIAL INDEPENDENCE");
   screen.endLine();
-  screen.printText("      At what age do you plan to be financially independent?", true);
+  screen.printLine("      At what age do you plan to be financially independent?");
   const IndependencePlan plan = planIndependence(askQuestions(console));
 
   screen.clear();
   screen.printLineAt(2, 23, "PLANNING FOR FINANCIAL INDEPENDENCE");
   screen.endLine();
   screen.endLine();
-  printCostOfLiving(screen, plan, false);
+  printCostOfLiving(screen, plan, Copy::OnScreen);
   console::waitForSpaceBarReversed(console, {22, 22}, kPause, kWorking);
   // The second page scrolls the first one up.
-  printPayout(screen, plan, false);
+  printPayout(screen, plan, Copy::OnScreen);
   screen.endLine();
   screen.endLine();
   console::waitForSpaceBarReversed(console, {23, 22}, kPause, kWorking);

@@ -118,7 +118,7 @@ Step enterNetWorth(Console& console, OrbekState& state) {
 
 void printFileChoices(Console& console, int row) {
   console.screen.printLineAt(row, 10, "(1)  Your Standard NW File");
-  console.screen.printText("         (2)  Alternate NW File", true);
+  console.screen.printLine("         (2)  Alternate NW File");
 }
 
 int askSaveFileNumber(Console& console) {

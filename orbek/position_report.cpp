@@ -25,7 +25,7 @@ void printAmounts(OutputDevice& device, int leadBlanks, const LineFigures& figur
   device.spaces(amountPad(figures.after4, false) - 2);
   device.printNumber(figures.after4);
   device.spaces(amountPad(figures.after10, true) - 1);
-  device.printNumber(figures.after10, true);
+  device.printNumberLine(figures.after10);
 }
 
 // One pass of the report over one destination; the screen pass pauses between its pages.
@@ -58,15 +58,15 @@ void ReportPass::printHeading() {
   const auto yearsAhead = [year](int years) { return float(double(year) + years); };
   device_.printText(onScreen() ? "     FINANCIAL POSITION  -  Current/Projected  -  for:   "
                                : "     FINANCIAL POSITION  -  Current/Projected  -  for:  ");
-  device_.printText(state_.reportName, true);
+  device_.printLine(state_.reportName);
   device_.endLine();
   device_.spaces(40);
   device_.printText("-  Amount in Years ");
   device_.printNumber(year);
   device_.printText("-");
   device_.printNumber(yearsAhead(10));
-  device_.printText("  -", true);
-  device_.printText("        Assets                 Growth", true);
+  device_.printLine("  -");
+  device_.printLine("        Assets                 Growth");
   device_.printText("                               Factor     ");
   device_.printNumber(year);
   device_.printText("   ");
@@ -74,7 +74,7 @@ void ReportPass::printHeading() {
   device_.printText("   ");
   device_.printNumber(yearsAhead(4));
   device_.printText("    ");
-  device_.printNumber(yearsAhead(10), true);
+  device_.printNumberLine(yearsAhead(10));
   device_.endLine();
 }
 
@@ -110,7 +110,7 @@ void ReportPass::run() {
   const ColumnTotals assets = totals_;
   totals_ = {};
   device_.endLine();
-  device_.printText("        Liabilities", true);
+  device_.printLine("        Liabilities");
   device_.endLine();
   printItems(26, 28);
   pause();
@@ -127,7 +127,7 @@ void ReportPass::run() {
     device_.endLine();
     device_.endLine();
   } else {
-    device_.printText("\f", true);
+    device_.printLine("\f");
   }
 }
 

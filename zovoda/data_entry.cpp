@@ -29,7 +29,7 @@ void askPensionAdjustment(Console& console, ZovodamentRecord& record) {
     if (isLetter(answer, 'y')) break;
   }
   console.screen.endLine();
-  console.screen.printText("    Your choices are:", true);
+  console.screen.printLine("    Your choices are:");
   console.screen.endLine();
   console.screen.printLines({"     Keeps Pace with Inflation        (k)",
                              "     Fixed Pension, No Adjustment     (f)",
@@ -54,7 +54,7 @@ void askPensionAdjustment(Console& console, ZovodamentRecord& record) {
 
 void askRealEstateGrowth(Console& console, ZovodamentRecord& record) {
   console.screen.endLine();
-  console.screen.printText("   Real Estate Income:", true);
+  console.screen.printLine("   Real Estate Income:");
   console.screen.endLine();
   console.screen.printLines({"    Keeps pace with inflation (Default value)  (k)",
                              "    Grows faster than inflation                 (g)"});

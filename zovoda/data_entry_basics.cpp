@@ -53,7 +53,7 @@ Step askForFurtherChanges(Console& console) {
   console.screen.clear();
   console.screen.printLineAt(10, 6, "PRESS SPACE BAR TO CONTINUE");
   console.screen.endLine();
-  console.screen.printText("      PRESS ESC IF NO FURTHER CHANGES REQUIRED", true);
+  console.screen.printLine("      PRESS ESC IF NO FURTHER CHANGES REQUIRED");
   for (;;) {
     const std::string key = console.keyboard.waitKey();
     if (key == " ") return Step::EnterIncomeAndPrincipal;
@@ -130,13 +130,13 @@ Step enterZovodamentBasics(Console& console, ZovodaState& state) {
 Step enterSpouseSocialSecurity(Console& console, ZovodaState& state) {
   ZovodamentRecord& record = state.record;
   startPage(console, 2, 2);
-  console.screen.printText("Has Spouse Worked Enough to be Entitled to ", true);
+  console.screen.printLine("Has Spouse Worked Enough to be Entitled to ");
   const std::string entitled =
       console::inputText(console, "               to Own Social Security (y/n) ");
   if (isLetter(entitled, 'y')) {
     for (;;) {
       console.screen.endLine();
-      console.screen.printText(" Spouse's Expected Monthly Social Security", true);
+      console.screen.printLine(" Spouse's Expected Monthly Social Security");
       const std::string choice =
           console::inputText(console, "        Income (Maximum or Other) (m/x) ");
       if (isLetter(choice, 'm')) {

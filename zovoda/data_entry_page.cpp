@@ -12,7 +12,7 @@ void startPage(console::Console& console, int row, int column) {
 
 void printReversed(console::Console& console, std::string_view text) {
   console.screen.setColor(0, 7);
-  console.screen.printText(text, true);
+  console.screen.printLine(text);
   console.screen.setColor(7, 1);
 }
 

@@ -31,28 +31,28 @@ void printDataPage(OutputDevice& device, const ZovodaState& state, bool printed)
   };
   const auto item = [&device](std::string_view label, float value) {
     device.printText(label);
-    device.printNumber(value, true);
+    device.printNumberLine(value);
   };
   const auto section = [&](std::string_view heading,
                            std::initializer_list<std::pair<std::string_view, float>> items) {
     gap();
-    device.printText(heading, true);
+    device.printLine(heading);
     gap();
     for (const auto& [label, value] : items) item(label, value);
   };
 
   if (!printed) device.endLine();
   device.printText("    ZOVODAMENT DATA: ");
-  device.printText(state.userName, true);
+  device.printLine(state.userName);
   device.spaces(40);
-  device.printText(state.reportDate, true);
+  device.printLine(state.reportDate);
   gap();
   item("    Zovodament Year:        ", record.zovodamentYear);
   item("    Age at Zovodament       ", record.zovodamentAge);
   if (married) item("    Spouse's Age:           ", record.spouseAge);
   device.printText("    Expected Inflation Rate:");
   device.printNumber(record.inflationPercent);
-  device.printText("%", true);
+  device.printLine("%");
 
   gap();
   item("    MONTHLY INCOME IN ", record.zovodamentYear);
@@ -63,15 +63,17 @@ void printDataPage(OutputDevice& device, const ZovodaState& state, bool printed)
        married ? console::storedSingle(double(ownShown) + double(spouseSocialSecurityShown(record)))
                : ownShown);
   if (printed) {
-    device.printText("     Soc. Sec. Starts       ", true);
+    device.printLine("     Soc. Sec. Starts       ");
     device.printText("          at Age(s):        ");
   } else {
     device.printText(" Soc. Sec. Starts at Age(s):");
   }
-  device.printNumber(startAge(record.ssStartCode), !married);
+  device.printNumber(startAge(record.ssStartCode));
   if (married) {
     device.printText(",");
-    device.printNumber(startAge(record.spouseSsStartCode), true);
+    device.printNumberLine(startAge(record.spouseSsStartCode));
+  } else {
+    device.endLine();
   }
   item("    Real Estate:            ", record.realEstateMonthly);
   item("    Trust Fund/Other:       ", record.otherMonthly);
@@ -83,7 +85,7 @@ void printDataPage(OutputDevice& device, const ZovodaState& state, bool printed)
           {{"    IRA/Keogh:              ", interestPercentShown(record.iraRate)},
            {"    Savings/Bonds:          ", interestPercentShown(record.savingsRate)},
            {"    Stocks/Mutual Fds:      ", interestPercentShown(record.dividendRate)}});
-  if (printed) device.printText("\f", true);
+  if (printed) device.printLine("\f");
 }
 
 }  // namespace

@@ -45,42 +45,41 @@ int columnPad(PayoutColumn column, float value) {
 void printPayoutHeader(OutputDevice& device, const ZovodaState& state) {
   const ZovodamentRecord& record = state.record;
   device.spaces(40);
-  device.printText(state.strategyTitle, true);
+  device.printLine(state.strategyTitle);
   device.spaces(42);
-  device.printText(state.reportDate, true);
+  device.printLine(state.reportDate);
   device.spaces(4);
   device.printText("Your Age in Year");
   device.printNumber(record.zovodamentYear);
   device.printText("=");
-  device.printNumber(record.zovodamentAge, true);
+  device.printNumberLine(record.zovodamentAge);
   if (isMarried(record)) {
     device.spaces(4);
     device.printText("Spouse's Age =");
-    device.printNumber(record.spouseAge, true);
+    device.printNumberLine(record.spouseAge);
   }
   device.spaces(4);
   device.printText("Inflation Rate =");
   device.printNumber(record.inflationPercent);
-  device.printText("%", true);
+  device.printLine("%");
   device.endLine();
   device.spaces(4);
   device.printText("Savings Balance =");
-  device.printNumber(record.savingsBalance, true);
+  device.printNumberLine(record.savingsBalance);
   device.spaces(4);
   device.printText("Stock Balance =");
-  device.printNumber(record.stocksBalance, true);
+  device.printNumberLine(record.stocksBalance);
   device.spaces(4);
   device.printText("IRA Balance =");
-  device.printNumber(record.iraBalance, true);
+  device.printNumberLine(record.iraBalance);
   device.endLine();
   device.spaces(10);
-  device.printText(state.strategySubtitle, true);
+  device.printLine(state.strategySubtitle);
   device.spaces(20);
-  device.printText(state.strategyNote, true);
+  device.printLine(state.strategyNote);
   device.endLine();
   // Each heading ends in the column where the last digits of its figures end.
-  device.printText("    Year   Pens'n  S.Sec.   Sav'gs   Stock    IRA    R.Est.   Other    Total",
-                   true);
+  device.printLine("    Year   Pens'n  S.Sec.   Sav'gs   Stock    IRA    R.Est.   Other    Total");
   device.endLine();
 }
 
@@ -106,17 +105,17 @@ void printPayoutRow(OutputDevice& device, const PayoutRun& run) {
 
 void printInsufficientAssets(OutputDevice& device) {
   device.spaces(8);
-  device.printText("INSUFFICIENT LIQUID ASSETS TO SUSTAIN DESIRED PAYOUT", true);
+  device.printLine("INSUFFICIENT LIQUID ASSETS TO SUSTAIN DESIRED PAYOUT");
 }
 
 void printFinalBalances(OutputDevice& device, const PayoutRun& run) {
   device.endLine();
   device.printText("    Savings Balance = ");
-  device.printNumber(floorOf(run.S), true);
+  device.printNumberLine(floorOf(run.S));
   device.printText("    Stock Balance = ");
-  device.printNumber(floorOf(run.K), true);
+  device.printNumberLine(floorOf(run.K));
   device.printText("    IRA Balance = ");
-  device.printNumber(floorOf(run.I), true);
+  device.printNumberLine(floorOf(run.I));
 }
 
 PayoutReport::PayoutReport(console::Console& console, const ZovodaState& state,
@@ -148,7 +147,7 @@ void PayoutReport::from70() {
 void PayoutReport::closingBalances(const PayoutRun& run) {
   printFinalBalances(device_, run);
   if (destination_ == console::Destination::Printer) {
-    device_.printText("\f", true);
+    device_.printLine("\f");
   } else {
     pause();
   }

@@ -17,7 +17,7 @@ Step updateSocialSecurity(console::Console& console, ZovodaState& state) {
                              "  increase (or change) this number to handle future cost-of-living",
                              "  adjustments."});
   screen.endLine();
-  screen.printText("  Maximum single-person age-65 monthly social security benefit = ?", true);
+  screen.printLine("  Maximum single-person age-65 monthly social security benefit = ?");
   state.maxBenefit = console::inputNumber(console, "  Enter 1025 or ? ");
   state.normalizationYear = entry::numberAfterLine(console, "  Normalized to Year (Date) ");
   screen.endLine();

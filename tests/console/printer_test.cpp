@@ -20,25 +20,25 @@ TEST(Printer, ByteStreamOfLineEndsWrapAndFitCheck) {
   const Case cases[] = {
       {"line ends are CR LF",
        [](Printer& p) {
-         p.printText("ONE", true);
+         p.printLine("ONE");
          p.printText("TWO");
          p.endLine();
        },
        "ONE\r\nTWO\r\n"},
-      {"80 characters and a line end leave an empty line",
-       [&](Printer& p) { p.printText(full, true); }, full + "\r\n\r\n"},
+      {"80 characters and a line end leave an empty line", [&](Printer& p) { p.printLine(full); },
+       full + "\r\n\r\n"},
       {"the wrap comes right after the 80th character",
        [&](Printer& p) { p.printText(full + "bc"); }, full + "\r\nbc"},
       {"a 7-character number at column 75 starts a new line",
        [](Printer& p) {
          p.spaces(74);
-         p.printNumber(12345.0f, true);
+         p.printNumberLine(12345.0f);
        },
        std::string(74, ' ') + "\r\n 12345 \r\n"},
       {"a 6-character number at column 75 fits exactly",
        [](Printer& p) {
          p.spaces(74);
-         p.printNumber(1234.0f, true);
+         p.printNumberLine(1234.0f);
        },
        std::string(74, ' ') + " 1234 \r\n\r\n"},
       {"spaces wrap like characters",
@@ -48,7 +48,7 @@ TEST(Printer, ByteStreamOfLineEndsWrapAndFitCheck) {
          p.printText("x");
        },
        std::string(80, ' ') + "\r\n  x"},
-      {"a form feed line", [](Printer& p) { p.printText("\f", true); }, "\f\r\n"},
+      {"a form feed line", [](Printer& p) { p.printLine("\f"); }, "\f\r\n"},
       {"lines of their own, then line ends",
        [](Printer& p) {
          p.printText("x");

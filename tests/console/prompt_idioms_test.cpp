@@ -35,7 +35,7 @@ TEST(ConfirmEntries, TypedAnswers) {
 TEST(ConfirmEntries, RepeatedQuestionHasItsOwnLeadIn) {
   test_support::FakeConsole f;
   f.keyboard.type("no\r\r");
-  f.screen.printText("LAST ITEM", true);
+  f.screen.printLine("LAST ITEM");
   EXPECT_EQ(confirmEntries(f.console, kNetWorthConfirm), ConfirmResult::Accept);
   const std::string question = "     ARE ABOVE DATA CORRECT (RETURN/N)?";
   const std::string prompt = "      PRESS RETURN KEY TO ACCEPT ? ";

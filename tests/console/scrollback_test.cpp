@@ -33,7 +33,7 @@ struct Watched {
     screen.setObserver(&scrollback);
     screen.setColor(7, 1);
     screen.clear();
-    for (int i = 1; i <= lines; ++i) screen.printText("line " + std::to_string(i), true);
+    for (int i = 1; i <= lines; ++i) screen.printLine("line " + std::to_string(i));
   }
   ~Watched() { screen.setObserver(nullptr); }
   std::string shown(int row) const { return shownRow(scrollback, screen, row); }
@@ -150,7 +150,7 @@ TEST(Scrollback, HoldsTheNewest2000Lines) {
 TEST(Scrollback, ACopyOfTheScreenTellsTheObserverNothing) {
   Watched watched(0);
   Screen copy = watched.screen;
-  copy.printText("x", true);
+  copy.printLine("x");
   copy.clear();
   for (int i = 0; i < 30; ++i) copy.endLine();
   EXPECT_EQ(watched.scrollback.size(), 0u);

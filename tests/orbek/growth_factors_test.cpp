@@ -34,7 +34,7 @@ const std::string kBlankRow(80, ' ');
 struct FieldFixture {
   explicit FieldFixture(const std::string& keys) : c(keys) {
     c.screen.locate(5, 1);
-    c.screen.printText(std::string(27, ' ') + "G.F.= 1.15 ", true);
+    c.screen.printLine(std::string(27, ' ') + "G.F.= 1.15 ");
     c.screen.locate(5, 1);
   }
   float enter() { return orbek::enterGrowthFactor(c.console, 5, 1.15f); }

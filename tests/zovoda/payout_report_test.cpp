@@ -177,7 +177,7 @@ TEST(PayoutHeader, HeadingsEndWhereTheFiguresEndButIra) {
 TEST(PayoutHeader, MarriedFifteenLinesSingleFourteen) {
   for (const bool married : {true, false}) {
     ConsoleAfterMenu c;
-    c.screen.printText("left over from the menu", true);
+    c.screen.printLine("left over from the menu");
     const ZovodaState state = basicRunState(married ? 2 : 1);
     PayoutReport(c.console, state, console::Destination::Screen).header();
     const std::vector<std::string> lines = basicHeading(married);
@@ -234,7 +234,7 @@ TEST(PayoutReportScreen, PausesAtSeventyAndAfterTheBalances) {
 
 TEST(PayoutReportPrinter, SameLinesNoPauseAndAFormFeed) {
   ConsoleAfterMenu c;  // no keys: a wait would end the test
-  c.screen.printText("left over from the screen pass", true);
+  c.screen.printLine("left over from the screen pass");
   const ZovodaState state = basicRunState(1);
   PayoutReport report(c.console, state, console::Destination::Printer);
   zovoda::PayoutSink& sink = report;
