@@ -73,6 +73,19 @@ TEST(LauncherPrinting, ReportsGoToPrintsInTheDataFolderAndAreListed) {
   EXPECT_EQ(folder.names("data/prints").size(), 3u);
 }
 
+// A data folder named relative to the user's folder holds the prints, not a folder inside it.
+TEST(LauncherPrinting, ARelativeDataFolderHoldsThePrints) {
+  ScratchFolder folder;
+  const LauncherRun run =
+      launch(folder, {"zovoda"}, " cy\rSMITH\r12/22/93\ry\r", {{"TALLOWAY_DATA", "data"}});
+  EXPECT_EQ(run.errors, "New data folder data, seeded with the sample household\n");
+  const std::set<std::string> names = folder.names("data/prints");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(printedLines(run.run.dump),
+            std::vector<std::string>{folder / ("data/prints/" + *names.begin())});
+  EXPECT_FALSE(fs::exists(folder / "data/data"));
+}
+
 TEST(LauncherPrinting, DestinationOfTheUsersOwnIsKept) {
   ScratchFolder folder;
   const LauncherRun run =
