@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "console/line_entry.hpp"
-#include "console/single_precision.hpp"
 #include "orbek/net_worth_file.hpp"
+#include "orbek/totals_math.hpp"
 
 namespace orbek {
 
@@ -89,20 +89,7 @@ console::ConfirmResult enterScreen(Console& console, const EntryScreen& entry,
   return console::confirmEntries(console, kConfirm);
 }
 
-// A sum beyond single precision ends the entry with "Overflow" at the addition that forms it.
-float runningSum(const NetWorthInventory& inventory, int first, int last) {
-  float sum = 0;
-  for (int k = first; k <= last; ++k)
-    sum = console::storedSingle(double(inventory[k]) + double(sum));
-  return sum;
-}
-
 }  // namespace
-
-void formTotals(NetWorthInventory& inventory) {
-  inventory[kTotalAssets] = runningSum(inventory, 1, 24);
-  inventory[kTotalLiabilities] = runningSum(inventory, 26, 37);
-}
 
 Step enterNetWorth(Console& console, OrbekState& state) {
   console.screen.clear();

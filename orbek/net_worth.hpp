@@ -13,9 +13,6 @@ Step enterNetWorth(console::Console& console, OrbekState& state);
 // Offers to save the inventory as file 1 or 2, then goes on to the projection.
 Step saveNetWorthFile(console::Console& console, OrbekState& state);
 
-// Stores the totals of assets (25) and liabilities (38) as single-precision running sums.
-void formTotals(NetWorthInventory& inventory);
-
 // The two file lines "(1) ..." and "(2) ...", the first at the row given, both at column 10.
 void printFileChoices(console::Console& console, int row);
 

@@ -1,5 +1,6 @@
 #include "report/documents.hpp"
 
+#include "report/record_json.hpp"
 #include "zovoda/record_file.hpp"
 
 namespace report {
@@ -11,14 +12,6 @@ using nlohmann::ordered_json;
 Cell optionalCell(const std::optional<float>& value) {
   if (!value) return std::monostate{};
   return *value;
-}
-
-ordered_json recordJson(const zovoda::ZovodamentRecord& record) {
-  ordered_json fields = ordered_json::object();
-  for (const zovoda::RecordField& field : zovoda::kRecordFields) {
-    fields[std::string(field.name)] = jsonFigure(record.*field.member);
-  }
-  return fields;
 }
 
 ordered_json failureJson(const std::optional<std::string>& failure) {

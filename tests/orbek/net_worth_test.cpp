@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "orbek/totals_math.hpp"
 #include "tests/support/fake_console.hpp"
 #include "tests/support/net_worth_file.hpp"
 #include "tests/support/padded_row.hpp"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "orbek/orbek_state.hpp"
+#include "report/payout_table.hpp"
+
+namespace report {
+
+// The documents `talloway-report --format json` writes, for inputs already in memory: the same
+// runs and the same JSON, without reading or writing a file.
+
+nlohmann::ordered_json payoutDocument(const PayoutInputs& inputs);
+
+nlohmann::ordered_json comparisonDocument(const zovoda::ZovodamentRecord& record, float timeSpan,
+                                          std::optional<float> requiredPayout);
+
+// `file` is the name the document gives the inventory ("ONE").
+nlohmann::ordered_json netWorthDocument(const std::string& file,
+                                        const orbek::NetWorthInventory& inventory);
+
+}  // namespace report

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/value_file.hpp"
+#include "tests/report/report_run.hpp"
+#include "tests/support/file_lines.hpp"
+#include "web/server.hpp"
+
+namespace {
+
+using nlohmann::json;
+using test_support::ScratchFolder;
+
+const std::filesystem::path kSamples = SAMPLES_PATH;
+
+// The lines of a value file, each ended with CR LF.
+std::vector<std::string> valueLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  return lines;
+}
+
+// The server on a free loopback port over a data folder seeded with the sample household.
+class WebServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"RP", "ONE", "TWO"})
+      std::filesystem::copy_file(kSamples / name, data.path() / name);
+    server = std::make_unique<web::WebServer>(
+        web::ServerSettings{"127.0.0.1", 0, false, data.path(), WEB_PAGE_PATH});
+    port = server->bind();
+    thread = std::thread([this] { server->run(); });
+    client = std::make_unique<httplib::Client>("127.0.0.1", port);
+  }
+  void TearDown() override {
+    server->stop();
+    thread.join();
+  }
+
+  httplib::Headers writing() const { return {{"X-Talloway-Token", server->token()}}; }
+  // The answer's status and JSON body.
+  std::pair<int, json> post(const std::string& path, const json& body,
+                            const httplib::Headers& headers = {}) {
+    auto answer = client->Post(path.c_str(), headers, body.dump(), "application/json");
+    return {answer->status, json::parse(answer->body)};
+  }
+  std::pair<int, json> put(const std::string& path, const json& body) {
+    auto answer = client->Put(path.c_str(), writing(), body.dump(), "application/json");
+    return {answer->status, json::parse(answer->body)};
+  }
+  // talloway-report --format json with the arguments over the data folder.
+  json report(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = arguments;
+    all.insert(all.end(), {"--format", "json"});
+    const test_support::ReportRun run = test_support::runReport(data, all);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return json::parse(run.out);
+  }
+  // Every file of the data folder with its bytes.
+  std::map<std::string, std::string> files() const {
+    std::map<std::string, std::string> all;
+    for (const std::string& name : data.names()) all[name] = data.read(name);
+    return all;
+  }
+
+  ScratchFolder data;
+  std::unique_ptr<web::WebServer> server;
+  int port = 0;
+  std::thread thread;
+  std::unique_ptr<httplib::Client> client;
+};
+
+TEST_F(WebServerTest, ResultsAreTheDocumentsOfTalloway_report) {
+  struct Case {
+    json options;
+    std::vector<std::string> arguments;
+  };
+  const std::vector<Case> cases{
+      {{{"span", 25}, {"strategy", "basic"}}, {"payout", "--span", "25", "--strategy", "basic"}},
+      {{{"span", 40}, {"strategy", "constant-payout"}, {"payout", 9000}},
+       {"payout", "--span", "40", "--strategy", "constant-payout", "--payout", "9000"}},
+      {{{"span", 30},
+        {"strategy", "after-tax"},
+        {"tax", 22.5},
+        {"pension_taxable", 85},
+        {"bond_interest_tax_free", true}},
+       {"payout", "--span", "30", "--strategy", "after-tax", "--tax", "22.5", "--pension-taxable",
+        "85", "--bond-interest-tax-free"}},
+      {{{"span", 12}, {"strategy", "after-tax"}},
+       {"payout", "--span", "12", "--strategy", "after-tax"}},
+  };
+  for (const Case& c : cases) {
+    const auto [status, body] = post("/api/payout", c.options);
+    EXPECT_EQ(status, 200) << c.options;
+    EXPECT_EQ(body, report(c.arguments)) << c.options;
+  }
+  EXPECT_EQ(post("/api/compare", {{"span", 25}, {"payout", 7000}}).second,
+            report({"compare", "--span", "25", "--payout", "7000"}));
+  EXPECT_EQ(post("/api/networth-projection", {{"file", "TWO"}}).second,
+            report({"networth", "--file", data / "TWO"}));
+}
+
+TEST_F(WebServerTest, ARecordOrInventorySentAlongIsComputedAsTheSameFilesWouldBe) {
+  // The record as the page sends it: a field changed over the saved ones; the report then runs
+  // on a file that holds the same change.
+  const auto [status, sent] =
+      post("/api/payout", {{"span", 25},
+                           {"strategy", "constant-dollars"},
+                           {"record", {{"savingsBalance", 150000}, {"iraRate", 0.07}}}});
+  ASSERT_EQ(status, 200) << sent;
+  std::vector<std::string> rp = valueLines(data.read("RP"));
+  rp[14] = "150000";
+  rp[17] = ".07";
+  data.write("RP", test_support::fileLines(rp));
+  EXPECT_EQ(sent, report({"payout", "--span", "25", "--strategy", "constant-dollars"}));
+
+  // An amount changed forms the totals again, as ORBEK's entry does.
+  const auto [changed, projected] = post(
+      "/api/networth-projection",
+      {{"file", "ONE"},
+       {"inventory", {{"items", {{{"index", 1}, {"amount", 20000}, {"growth_factor", 1.1}}}}}}});
+  ASSERT_EQ(changed, 200) << projected;
+  std::vector<std::string> one = valueLines(data.read("ONE"));
+  const float before = std::stof(one[1]);
+  one[1] = "20000";
+  one[41] = "1.1";
+  one[25] = console::valueText(float(double(std::stof(one[25])) - before + 20000));
+  data.write("ONE", test_support::fileLines(one));
+  EXPECT_EQ(projected, report({"networth", "--file", data / "ONE"}));
+}
+
+TEST_F(WebServerTest, SavesWriteTheFilesTheProgramsRead) {
+  data.write("RP", [&] {
+    std::vector<std::string> lines = valueLines(data.read("RP"));
+    lines[27] = "5";  // an unused slot: written back as it was read
+    return test_support::fileLines(lines);
+  }());
+  const auto [status, saved] = put("/api/record", {{"savingsBalance", 123456.5}});
+  ASSERT_EQ(status, 200) << saved;
+  EXPECT_EQ(saved["saved"], data / "RP");
+  const std::vector<std::string> rp = valueLines(data.read("RP"));
+  ASSERT_EQ(rp.size(), 31u);
+  EXPECT_EQ(rp[14], "123456.5");
+  EXPECT_EQ(rp[27], "5");
+  EXPECT_EQ(json::parse(client->Get("/api/record")->body)["savingsBalance"], 123456.5);
+
+  const std::string one = data.read("ONE");
+  const auto [netWorthStatus, netWorth] =
+      put("/api/networth?file=TWO", {{"items", {{{"index", 26}, {"amount", 1000}}}}});
+  ASSERT_EQ(netWorthStatus, 200) << netWorth;
+  EXPECT_EQ(netWorth["saved"], data / "TWO");
+  const std::vector<std::string> two = valueLines(data.read("TWO"));
+  ASSERT_EQ(two.size(), 81u);
+  EXPECT_EQ(two[26], "1000");
+  float liabilities = 0;
+  for (int k = 26; k <= 37; ++k) liabilities = float(double(std::stof(two[k])) + liabilities);
+  EXPECT_EQ(two[38], console::valueText(liabilities));
+  EXPECT_EQ(data.read("ONE"), one);
+  EXPECT_EQ(data.names(), (std::set<std::string>{"ONE", "RP", "TWO"}));
+}
+
+TEST_F(WebServerTest, RefusalsNameTheFieldAndWriteNothing) {
+  struct Case {
+    std::string name;
+    std::string method;
+    std::string path;
+    httplib::Headers headers;
+    std::string body;
+    int status;
+    json field;
+  };
+  const std::string token = server->token();
+  const std::string host = "127.0.0.1:" + std::to_string(port);
+  const httplib::Headers writes{{"X-Talloway-Token", token}};
+  const std::vector<Case> cases{
+      {"foreign host",
+       "PUT",
+       "/api/record",
+       {{"X-Talloway-Token", token}, {"Host", "rebound.example:" + std::to_string(port)}},
+       R"({"savingsBalance": 1})",
+       403,
+       "Host"},
+      {"own name, other port", "GET", "/api/record", {{"Host", "127.0.0.1:1"}}, "", 403, "Host"},
+      {"no token", "PUT", "/api/record", {}, R"({"savingsBalance": 1})", 403, "X-Talloway-Token"},
+      {"wrong token",
+       "PUT",
+       "/api/record",
+       {{"X-Talloway-Token", std::string(64, '0')}},
+       R"({"savingsBalance": 1})",
+       403,
+       "X-Talloway-Token"},
+      {"form body", "PUT", "/api/record", writes, "savingsBalance=1", 415, "Content-Type"},
+      {"larger than 64 KiB", "PUT", "/api/record", writes,
+       R"({"savingsBalance": 1, "pad": ")" + std::string(65 * 1024, 'x') + "\"}", 413, nullptr},
+      {"text for a figure", "PUT", "/api/record", writes, R"({"savingsBalance": "lots"})", 400,
+       "savingsBalance"},
+      {"beyond single precision", "PUT", "/api/record", writes, R"({"iraBalance": 1e39})", 422,
+       "iraBalance"},
+      {"a number past any double", "PUT", "/api/record", writes, R"({"iraBalance": 1e999})", 400,
+       nullptr},
+      {"age zovoda refuses", "PUT", "/api/record", writes, R"({"zovodamentAge": 9})", 422,
+       "zovodamentAge"},
+      {"no such field", "PUT", "/api/record", writes, R"({"savings": 1})", 400, "savings"},
+      {"not JSON", "PUT", "/api/record", writes, "{savingsBalance: 1", 400, nullptr},
+      {"a path for a file", "PUT", "/api/networth?file=../RP", writes,
+       R"({"items": [{"index": 1, "amount": 1}]})", 400, "file"},
+      {"an index that is a total", "PUT", "/api/networth?file=ONE", writes,
+       R"({"items": [{"index": 25, "amount": 1}]})", 400, "index"},
+      {"a factor beyond single", "PUT", "/api/networth?file=ONE", writes,
+       R"({"items": [{"index": 3, "growth_factor": -4e38}]})", 422, "items[3].growth_factor"},
+      {"half a year",
+       "POST",
+       "/api/payout",
+       {},
+       R"({"span": 5.5, "strategy": "basic"})",
+       422,
+       "span"},
+      {"no such strategy",
+       "POST",
+       "/api/payout",
+       {},
+       R"({"span": 5, "strategy": "rich"})",
+       400,
+       "strategy"},
+      {"a tax rate above 100",
+       "POST",
+       "/api/payout",
+       {},
+       R"({"span": 5, "strategy": "after-tax", "tax": 150})",
+       422,
+       "tax"},
+      {"a negative payout",
+       "POST",
+       "/api/compare",
+       {},
+       R"({"span": 5, "payout": -100})",
+       422,
+       "payout"},
+      {"a static file by path", "GET", "/../RP", {}, "", 404, nullptr},
+  };
+  const std::map<std::string, std::string> before = files();
+  for (const Case& c : cases) {
+    httplib::Request request;
+    request.method = c.method;
+    request.path = c.path;
+    request.headers = c.headers;
+    if (!request.has_header("Host")) request.headers.emplace("Host", host);
+    if (!c.body.empty()) {
+      request.body = c.body;
+      request.headers.emplace("Content-Type", c.status == 415 ? "application/x-www-form-urlencoded"
+                                                              : "application/json");
+    }
+    const httplib::Result answer = client->send(request);
+    ASSERT_TRUE(answer) << c.name;
+    EXPECT_EQ(answer->status, c.status) << c.name;
+    const json body = json::parse(answer->body, nullptr, false);
+    EXPECT_EQ(body.value("field", json("absent")), c.field) << c.name << ": " << answer->body;
+    EXPECT_TRUE(body.contains("error")) << c.name;
+  }
+  EXPECT_EQ(files(), before);
+}
+
+TEST_F(WebServerTest, ThePageCarriesTheTokenOfThisStart) {
+  const auto page = client->Get("/");
+  ASSERT_EQ(page->status, 200);
+  EXPECT_NE(page->body.find("<meta name=\"talloway-token\" content=\"" + server->token() + "\">"),
+            std::string::npos);
+  EXPECT_EQ(server->token().size(), 64u);
+  web::WebServer other(web::ServerSettings{"127.0.0.1", 0, false, data.path(), WEB_PAGE_PATH});
+  EXPECT_NE(other.token(), server->token());
+  EXPECT_EQ(client->Get("/chart.umd.js")->status, 200);
+}
+
+}  // namespace

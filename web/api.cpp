@@ -1,0 +1,211 @@
+#include "web/api.hpp"
+
+#include <algorithm>
+
+#include "console/run_time_failure.hpp"
+#include "console/value_file.hpp"
+#include "orbek/position_labels.hpp"
+#include "orbek/totals_math.hpp"
+#include "report/input_documents.hpp"
+#include "report/record_json.hpp"
+#include "report/table.hpp"
+#include "web/request_checks.hpp"
+
+namespace web {
+
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+constexpr int kNotFound = 404;
+constexpr int kUnprocessable = 422;
+
+// A failure of reading a data file: its message and name.
+struct FileFailure {
+  std::string message;
+  std::string file;
+};
+
+template <std::size_t size>
+std::array<float, size> readValues(const std::filesystem::path& path) {
+  try {
+    const std::vector<float> values = console::readValueFile(path.string(), size);
+    std::array<float, size> image{};
+    std::copy(values.begin(), values.end(), image.begin());
+    return image;
+  } catch (const console::RunTimeFailure& failure) {
+    throw FileFailure{failure.what(), path.filename().string()};
+  }
+}
+
+zovoda::ZovodamentSlots readSlots(const std::filesystem::path& data) {
+  return readValues<zovoda::kZovodamentSlots>(data / zovoda::kZovodamentFileName);
+}
+
+std::string netWorthFileOf(const std::string& file) {
+  if (file != "ONE" && file != "TWO") throw Refusal(400, "file", "must be ONE or TWO");
+  return file;
+}
+
+ordered_json inventoryJson(const std::string& file, const orbek::NetWorthInventory& inventory) {
+  ordered_json items = ordered_json::array();
+  for (int k = 1; k < orbek::kTotalLiabilities; ++k) {
+    if (k == orbek::kTotalAssets) continue;
+    std::string_view label = orbek::kPositionLabels[k];
+    label = label.substr(0, label.find_last_not_of(' ') + 1);
+    items.push_back(
+        {{"index", k},
+         {"item", label},
+         {"kind", k < orbek::kTotalAssets ? "asset" : "liability"},
+         {"amount", report::jsonFigure(inventory[k])},
+         {"growth_factor", report::jsonFigure(inventory[k + orbek::kGrowthFactorOffset])}});
+  }
+  return {{"file", file}, {"items", items}};
+}
+
+// The saved record with the fields the body sends written over it.
+zovoda::ZovodamentRecord recordOf(const std::filesystem::path& data, const json& body) {
+  const auto fields = body.find("record");
+  zovoda::ZovodamentRecord record;
+  if (fields == body.end()) return zovoda::recordFromSlots(readSlots(data));
+  try {
+    record = zovoda::recordFromSlots(readSlots(data));
+  } catch (const FileFailure&) {
+    // A record sent whole needs no saved one.
+  }
+  overlayRecord(*fields, record);
+  return record;
+}
+
+template <typename Answer>
+Reply answered(Answer answer) {
+  try {
+    return answer();
+  } catch (const Refusal& refused) {
+    return refusal(refused.status, refused.field, refused.what());
+  } catch (const FileFailure& failure) {
+    Reply reply = refusal(kNotFound, "", failure.message + ": " + failure.file);
+    reply.body["file"] = failure.file;
+    return reply;
+  } catch (const console::RunTimeFailure& failure) {
+    // What the programs would end with ("Overflow"): the figures sent cannot be computed.
+    return refusal(kUnprocessable, "", failure.what());
+  }
+}
+
+}  // namespace
+
+Reply refusal(int status, const std::string& field, const std::string& reason) {
+  return {status,
+          {{"error", reason}, {"field", field.empty() ? ordered_json() : ordered_json(field)}}};
+}
+
+Reply Api::record() const {
+  return answered([&] {
+    return Reply{200, report::recordJson(zovoda::recordFromSlots(readSlots(data_)))};
+  });
+}
+
+Reply Api::saveRecord(const std::string& body) {
+  return answered([&] {
+    const json fields = bodyObject(body);
+    const std::lock_guard<std::mutex> one(saving_);
+    zovoda::ZovodamentSlots slots{};
+    try {
+      slots = readSlots(data_);
+    } catch (const FileFailure&) {
+      // A new file: the unused slots hold 0.
+    }
+    zovoda::ZovodamentRecord record = zovoda::recordFromSlots(slots);
+    overlayRecord(fields, record);
+    zovoda::recordToSlots(record, slots);
+    const std::filesystem::path path = data_ / zovoda::kZovodamentFileName;
+    console::writeValueFile(path.string(), slots);
+    return Reply{200, {{"saved", path.string()}, {"record", report::recordJson(record)}}};
+  });
+}
+
+Reply Api::netWorth(const std::string& file) const {
+  return answered([&] {
+    const std::string name = netWorthFileOf(file);
+    return Reply{200, inventoryJson(name, readValues<orbek::kInventorySize>(data_ / name))};
+  });
+}
+
+Reply Api::saveNetWorth(const std::string& file, const std::string& body) {
+  return answered([&] {
+    const std::string name = netWorthFileOf(file);
+    const json sent = bodyObject(body);
+    onlyKeys(sent, {"file", "items"});
+    const std::lock_guard<std::mutex> one(saving_);
+    const std::filesystem::path path = data_ / name;
+    orbek::NetWorthInventory inventory{};
+    try {
+      inventory = readValues<orbek::kInventorySize>(path);
+    } catch (const FileFailure&) {
+      // A new inventory: every growth factor 1, as the entry starts it.
+      std::fill(inventory.begin() + 1 + orbek::kGrowthFactorOffset,
+                inventory.begin() + orbek::kTotalLiabilities + orbek::kGrowthFactorOffset, 1.0f);
+    }
+    const auto items = sent.find("items");
+    if (items == sent.end()) throw Refusal(400, "items", "missing");
+    if (overlayInventory(*items, inventory)) orbek::formTotals(inventory);
+    console::writeValueFile(path.string(), inventory);
+    ordered_json reply = inventoryJson(name, inventory);
+    reply["saved"] = path.string();
+    return Reply{200, reply};
+  });
+}
+
+Reply Api::payout(const std::string& body) const {
+  return answered([&] {
+    const json options = bodyObject(body);
+    onlyKeys(options, {"span", "strategy", "payout", "tax", "pension_taxable",
+                       "bond_interest_tax_free", "record"});
+    report::PayoutInputs inputs;
+    readPayoutOptions(options, inputs);
+    inputs.record = recordOf(data_, options);
+    return Reply{200, report::payoutDocument(inputs)};
+  });
+}
+
+Reply Api::compare(const std::string& body) const {
+  return answered([&] {
+    const json options = bodyObject(body);
+    onlyKeys(options, {"span", "payout", "record"});
+    const float span = checkedSpan(options);
+    std::optional<float> payout;
+    if (const auto sent = options.find("payout"); sent != options.end())
+      payout = checkedPayout(*sent);
+    return Reply{200, report::comparisonDocument(recordOf(data_, options), span, payout)};
+  });
+}
+
+Reply Api::netWorthProjection(const std::string& body) const {
+  return answered([&] {
+    const json options = bodyObject(body);
+    onlyKeys(options, {"file", "inventory"});
+    const auto file = options.find("file");
+    const std::string name = netWorthFileOf(file == options.end() ? "ONE"
+                                            : file->is_string()   ? file->get<std::string>()
+                                                                  : "");
+    orbek::NetWorthInventory inventory{};
+    const auto sent = options.find("inventory");
+    try {
+      inventory = readValues<orbek::kInventorySize>(data_ / name);
+    } catch (const FileFailure&) {
+      if (sent == options.end()) throw;
+    }
+    if (sent != options.end()) {
+      if (!sent->is_object()) throw Refusal(400, "inventory", "must be an object");
+      onlyKeys(*sent, {"file", "items"});
+      const auto items = sent->find("items");
+      if (items == sent->end()) throw Refusal(400, "items", "missing");
+      if (overlayInventory(*items, inventory)) orbek::formTotals(inventory);
+    }
+    return Reply{200, report::netWorthDocument(name, inventory)};
+  });
+}
+
+}  // namespace web

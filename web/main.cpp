@@ -1,0 +1,5 @@
+#include "web/web_program.hpp"
+
+int main(int argc, char** argv) {
+  return web::runWeb(argc, argv);
+}

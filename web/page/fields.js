@@ -1,0 +1,111 @@
+// The household record as zovoda's data pages ask it: each field with the program's own label
+// (its prompt without the answer hints) and unit. `percent` fields are held as fractions in the
+// record and typed in percent, as zovoda's interest page takes them.
+"use strict";
+
+const recordPages = [
+  {
+    title: "Zovodament data",
+    fields: [
+      { name: "zovodamentYear", label: "Zovodament Year (Date)", unit: "year" },
+      { name: "zovodamentAge", label: "Age at Zovodament", unit: "years" },
+      {
+        name: "maritalStatus", label: "Married?", choices: [[1, "No (n)"], [2, "Yes (y)"]],
+      },
+      { name: "spouseAge", label: "Age of Spouse at Your Zovodament", unit: "years", spouse: true },
+      { name: "inflationPercent", label: "Expected Inflation Rate", unit: "%" },
+      {
+        name: "ssStartCode", label: "Social Security to Start at Age",
+        choices: [[2, "62"], [3, "63"], [4, "64"], [5, "65"]],
+      },
+      { name: "ssMonthly", label: "Your Expected Monthly Social Security Income", unit: "$/month" },
+    ],
+  },
+  {
+    title: "Spouse's social security",
+    fields: [
+      {
+        name: "spouseSsStartCode", label: "Spouse's Social Security to Start at Age", spouse: true,
+        choices: [[0, "—"], [2, "62"], [3, "63"], [4, "64"], [5, "65"]],
+      },
+      {
+        name: "spouseSsMonthly", label: "Spouse's Expected Monthly Soc. Sec. Income",
+        unit: "$/month", spouse: true,
+      },
+    ],
+  },
+  {
+    title: "Enter monthly amounts",
+    fields: [
+      { name: "pensionMonthly", label: "Pension/Annuity Income", unit: "$/month" },
+      { name: "realEstateMonthly", label: "Real Estate Income", unit: "$/month" },
+      { name: "otherMonthly", label: "Other Income", unit: "$/month" },
+    ],
+  },
+  {
+    title: "Enter principal amounts",
+    fields: [
+      { name: "iraBalance", label: "IRA/Keogh", unit: "$" },
+      { name: "savingsBalance", label: "Savings Accts/Bonds", unit: "$" },
+      { name: "stocksBalance", label: "Stocks/Mutual Funds", unit: "$" },
+    ],
+  },
+  {
+    title: "Interest on IRA, savings & stocks",
+    fields: [
+      { name: "iraRate", label: "Interest Expected on IRA", unit: "%", percent: true },
+      { name: "savingsRate", label: "Interest Expected on Savings", unit: "%", percent: true },
+      { name: "dividendRate", label: "Expected Dividend Rate on Stocks", unit: "%", percent: true },
+    ],
+  },
+  {
+    title: "Other input data",
+    fields: [
+      {
+        name: "pensionCola", label: "Pension cost-of-living adjustments",
+        choices: [[0, "Fixed Pension, No Adjustment (f)"], [1, "Keeps Pace with Inflation (k)"],
+                  [2, "Intermediate (i)"]],
+      },
+      { name: "pensionColaPercent", label: "Yearly pension adjustment (intermediate)", unit: "%" },
+      {
+        name: "realEstateGrowth", label: "Real Estate Income",
+        choices: [[0, "—"], [1, "Keeps pace with inflation (k)"],
+                  [2, "Grows faster than inflation (g)"]],
+      },
+      { name: "realEstateGrowthPercent", label: "Annual rate of real growth expected", unit: "%" },
+    ],
+  },
+  {
+    title: "Kept in the file",
+    fields: [
+      {
+        name: "dataState", label: "Data state",
+        choices: [[0, "—"], [1, "Ordinary data"], [9, "Change in assets pending"]],
+      },
+      { name: "ssEnteredMonthly", label: "Your social security as typed in", unit: "$/month" },
+      {
+        name: "spouseSsEnteredMonthly", label: "Spouse's social security as typed in",
+        unit: "$/month",
+      },
+    ],
+  },
+];
+
+// The headings of the JSON documents' columns.
+const columnHeadings = {
+  year: "Year", age: "Age", spouse_age: "Spouse", pension: "Pension",
+  social_security: "Social security", savings: "Savings", stock: "Stock", ira: "IRA",
+  real_estate: "Real estate", other: "Other", income_tax: "Tax", total: "Total",
+  savings_balance: "Savings balance", stock_balance: "Stock balance", ira_balance: "IRA balance",
+  strategy: "Strategy", first_year_total: "First year", last_year_total: "Last year",
+  total_received: "Received", ira_empty_year: "IRA empty",
+  savings_and_stock_empty_year: "Savings and stock empty", closing_savings: "Closing savings",
+  closing_stock: "Closing stock", closing_ira: "Closing IRA", failure: "Failure",
+  index: "#", item: "Item", kind: "Kind", growth_factor: "Factor", current: "Now",
+  after_1_year: "1 year", after_4_years: "4 years", after_10_years: "10 years",
+};
+
+const strategies = [
+  ["basic", "Basic"], ["reduce", "Reduce payout"], ["constant-dollars", "Constant dollars"],
+  ["constant-payout", "Constant payout"], ["after-tax", "After taxes"],
+];

@@ -1,0 +1,171 @@
+#include "web/request_checks.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/single_precision.hpp"
+#include "report/record_json.hpp"
+#include "report/strategies.hpp"
+#include "zovoda/percent_answer_math.hpp"
+
+namespace web {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kBadRequest = 400;
+constexpr int kUnprocessable = 422;
+
+bool isWhole(float value) {
+  return std::floor(value) == value;
+}
+
+bool oneOf(float value, std::initializer_list<float> codes) {
+  return std::find(codes.begin(), codes.end(), value) != codes.end();
+}
+
+void require(bool holds, const std::string& field, const std::string& reason) {
+  if (!holds) throw Refusal(kUnprocessable, field, reason);
+}
+
+// The ranges of the answers of zovoda's data pages; codes only as the pages set them.
+void checkRecord(const zovoda::ZovodamentRecord& r) {
+  require(oneOf(r.dataState, {0, zovoda::kOrdinaryData, zovoda::kChangeInAssetsPending}),
+          "dataState", "must be 1 (ordinary data) or 9 (a change in assets pending)");
+  require(r.zovodamentYear <= 2100, "zovodamentYear", "must be 2100 or earlier");
+  require(r.zovodamentAge >= 10 && r.zovodamentAge <= 110, "zovodamentAge", "must be 10 to 110");
+  require(oneOf(r.maritalStatus, {zovoda::kSingle, zovoda::kMarried}), "maritalStatus",
+          "must be 1 (single) or 2 (married)");
+  require(r.spouseAge <= 120, "spouseAge", "must be 120 or less");
+  require(oneOf(r.ssStartCode, {2, 3, 4, 5}), "ssStartCode",
+          "must be 2 to 5 (social security from age 62 to 65)");
+  const bool single = r.maritalStatus == zovoda::kSingle;
+  require(oneOf(r.spouseSsStartCode, {2, 3, 4, 5}) || (single && r.spouseSsStartCode == 0),
+          "spouseSsStartCode", "must be 2 to 5 (social security from age 62 to 65)");
+  require(isWhole(r.ssMonthly), "ssMonthly", "must be whole dollars");
+  require(isWhole(r.spouseSsMonthly), "spouseSsMonthly", "must be whole dollars");
+  require(oneOf(r.pensionCola,
+                {zovoda::kPensionFixed, zovoda::kPensionKeepsPace, zovoda::kPensionIntermediate}),
+          "pensionCola", "must be 0 (fixed), 1 (keeps pace) or 2 (intermediate)");
+  require(
+      oneOf(r.realEstateGrowth, {0, zovoda::kRealEstateKeepsPace, zovoda::kRealEstateGrowsFaster}),
+      "realEstateGrowth", "must be 1 (keeps pace) or 2 (grows faster)");
+}
+
+bool isAmountItem(int index) {
+  return (index >= 1 && index < orbek::kTotalAssets) ||
+         (index > orbek::kTotalAssets && index < orbek::kTotalLiabilities);
+}
+
+float percentOption(const json& value, const std::string& field) {
+  const float percent = checkedFigure(value, field);
+  require(percent >= 0 && percent <= 100, field, "must be 0 to 100 percent");
+  return percent;
+}
+
+}  // namespace
+
+json bodyObject(const std::string& body) {
+  json parsed = json::parse(body, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object())
+    throw Refusal(kBadRequest, "", "the body must be a JSON object");
+  return parsed;
+}
+
+void onlyKeys(const json& body, std::initializer_list<const char*> keys) {
+  for (const auto& [key, value] : body.items()) {
+    if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
+      throw Refusal(kBadRequest, key, "unknown field");
+  }
+}
+
+float checkedFigure(const json& value, const std::string& field) {
+  if (!value.is_number()) throw Refusal(kBadRequest, field, "must be a number");
+  const double figure = value.get<double>();
+  if (!std::isfinite(figure) || console::beyondSingle(figure))
+    throw Refusal(kUnprocessable, field, "beyond single precision");
+  return console::storedSingle(figure);
+}
+
+void overlayRecord(const json& fields, zovoda::ZovodamentRecord& record) {
+  if (!fields.is_object()) throw Refusal(kBadRequest, "record", "must be an object of fields");
+  for (const auto& [name, value] : fields.items()) {
+    const zovoda::RecordField* field = report::recordFieldNamed(name);
+    if (!field) throw Refusal(kBadRequest, name, "no field of the record");
+    record.*field->member = checkedFigure(value, name);
+  }
+  checkRecord(record);
+}
+
+bool overlayInventory(const json& items, orbek::NetWorthInventory& inventory) {
+  if (!items.is_array()) throw Refusal(kBadRequest, "items", "must be an array of items");
+  bool amounts = false;
+  for (const json& item : items) {
+    if (!item.is_object()) throw Refusal(kBadRequest, "items", "each item must be an object");
+    onlyKeys(item, {"index", "item", "kind", "amount", "growth_factor"});
+    const auto index = item.find("index");
+    if (index == item.end() || !index->is_number_integer() || !isAmountItem(index->get<int>()))
+      throw Refusal(kBadRequest, "index", "must be an item number, 1 to 24 or 26 to 37");
+    const int k = index->get<int>();
+    const std::string name = "items[" + std::to_string(k) + "].";
+    if (const auto amount = item.find("amount"); amount != item.end()) {
+      inventory[k] = checkedFigure(*amount, name + "amount");
+      amounts = true;
+    }
+    if (const auto factor = item.find("growth_factor"); factor != item.end())
+      inventory[k + orbek::kGrowthFactorOffset] = checkedFigure(*factor, name + "growth_factor");
+  }
+  return amounts;
+}
+
+float checkedSpan(const json& body) {
+  const auto span = body.find("span");
+  if (span == body.end()) throw Refusal(kBadRequest, "span", "missing");
+  const float years = checkedFigure(*span, "span");
+  require(isWhole(years) && years >= 0 && years <= kLongestSpan, "span",
+          "must be whole years, 0 to 1000");
+  return years;
+}
+
+float checkedPayout(const json& value) {
+  const float payout = checkedFigure(value, "payout");
+  require(payout >= 0, "payout", "must be 0 or more");
+  return payout;
+}
+
+void readPayoutOptions(const json& body, report::PayoutInputs& inputs) {
+  inputs.timeSpan = checkedSpan(body);
+  const auto strategy = body.find("strategy");
+  if (strategy == body.end()) throw Refusal(kBadRequest, "strategy", "missing");
+  const std::optional<report::StrategyName> named =
+      strategy->is_string() ? report::strategyNamed(strategy->get<std::string>()) : std::nullopt;
+  if (!named)
+    throw Refusal(kBadRequest, "strategy",
+                  "must be basic, reduce, constant-dollars, constant-payout or after-tax");
+  inputs.strategy = named->code;
+  if (const auto payout = body.find("payout"); payout != body.end()) {
+    inputs.requiredPayout = checkedPayout(*payout);
+  } else if (inputs.strategy == zovoda::PayoutStrategy::ConstantPayout) {
+    throw Refusal(kBadRequest, "payout", "constant-payout needs a payout");
+  }
+  zovoda::TaxChoices& tax = inputs.tax;
+  tax.taxChoice = zovoda::kTaxByFormula;
+  if (const auto rate = body.find("tax"); rate != body.end() && *rate != "formula") {
+    tax.taxChoice = zovoda::kTaxByAverageRate;
+    tax.averageTaxRate = percentOption(*rate, "tax");
+  }
+  json taxable = 90;
+  if (const auto share = body.find("pension_taxable"); share != body.end()) taxable = *share;
+  percentOption(taxable, "pension_taxable");
+  // The percentage as the tax dialog takes it, from its text.
+  tax.pensionTaxShare = zovoda::entry::percentAsFraction(taxable.dump());
+  tax.bondInterestTaxFree = 0;
+  if (const auto free = body.find("bond_interest_tax_free"); free != body.end()) {
+    if (!free->is_boolean())
+      throw Refusal(kBadRequest, "bond_interest_tax_free", "must be true or false");
+    tax.bondInterestTaxFree = free->get<bool>() ? 1 : 0;
+  }
+}
+
+}  // namespace web

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "orbek/orbek_state.hpp"
+#include "report/payout_table.hpp"
+
+namespace web {
+
+// A request the API refuses: the field that is wrong (empty when it is the request as a whole),
+// the reason and the status of the answer.
+struct Refusal : std::runtime_error {
+  Refusal(int statusOf, std::string fieldOf, const std::string& reason)
+      : std::runtime_error(reason), status(statusOf), field(std::move(fieldOf)) {}
+  int status;
+  std::string field;
+};
+
+// The body as a JSON object.
+nlohmann::json bodyObject(const std::string& body);
+
+// A number that a stored figure can hold: finite and within single precision, rounded to single.
+float checkedFigure(const nlohmann::json& value, const std::string& field);
+
+// The fields of `fields` (a subset of the record's, by their JSON names) written over `record`,
+// and the whole record then held to the ranges zovoda's answers allow.
+void overlayRecord(const nlohmann::json& fields, zovoda::ZovodamentRecord& record);
+
+// The items of `items` ([{"index": 1, "amount": 5000, "growth_factor": 1.05}, ...], either
+// figure may be left out) written over `inventory`. Returns whether an amount was given, after
+// which the totals are to be formed again.
+bool overlayInventory(const nlohmann::json& items, orbek::NetWorthInventory& inventory);
+
+// The options of one payout table: span, strategy, payout, tax, pension_taxable,
+// bond_interest_tax_free; the record is the caller's.
+void readPayoutOptions(const nlohmann::json& body, report::PayoutInputs& inputs);
+
+// The span of a table: whole years, 0 to kLongestSpan.
+float checkedSpan(const nlohmann::json& body);
+
+// A monthly payout of 0 or more, in first-year dollars.
+float checkedPayout(const nlohmann::json& value);
+
+// Longer tables than any household plans are refused, so that one request cannot hold the
+// server for long.
+inline constexpr float kLongestSpan = 1000;
+
+// Refuses every key of `body` but those named.
+void onlyKeys(const nlohmann::json& body, std::initializer_list<const char*> keys);
+
+}  // namespace web

@@ -1,0 +1,227 @@
+#include "web/server.hpp"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "web/api.hpp"
+#include "web/page_files.hpp"
+
+namespace web {
+
+namespace {
+
+constexpr int kPortsTried = 100;
+constexpr const char* kJson = "application/json";
+
+std::string newToken() {
+  unsigned char bytes[32];
+  std::size_t filled = 0;
+  while (filled < sizeof bytes) {
+    const ssize_t got = ::getrandom(bytes + filled, sizeof bytes - filled, 0);
+    if (got < 0) throw std::runtime_error("no random bytes for the token");
+    filled += std::size_t(got);
+  }
+  std::string token;
+  for (unsigned char byte : bytes) {
+    constexpr const char* kHex = "0123456789abcdef";
+    token += kHex[byte >> 4];
+    token += kHex[byte & 15];
+  }
+  return token;
+}
+
+std::string lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+bool isIpLiteral(std::string name) {
+  unsigned char address[16];
+  if (name.size() > 2 && name.front() == '[' && name.back() == ']') {
+    name = name.substr(1, name.size() - 2);
+    return ::inet_pton(AF_INET6, name.c_str(), address) == 1;
+  }
+  return ::inet_pton(AF_INET, name.c_str(), address) == 1;
+}
+
+bool isWildcard(const std::string& address) {
+  return address == "0.0.0.0" || address == "::";
+}
+
+std::string hostOf(const std::string& address) {
+  return address.find(':') == std::string::npos ? address : "[" + address + "]";
+}
+
+// Timing that does not tell how much of a guess was right.
+bool sameToken(const std::string& sent, const std::string& token) {
+  if (sent.size() != token.size()) return false;
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < token.size(); ++i)
+    difference |= static_cast<unsigned char>(sent[i] ^ token[i]);
+  return difference == 0;
+}
+
+bool isJson(const httplib::Request& request) {
+  const std::string type = lowered(request.get_header_value("Content-Type"));
+  return type == kJson || type.rfind(std::string(kJson) + ";", 0) == 0;
+}
+
+void answer(httplib::Response& response, const Reply& reply) {
+  response.status = reply.status;
+  response.set_header("Cache-Control", "no-store");
+  response.set_content(reply.body.dump(), kJson);
+}
+
+void refuse(httplib::Response& response, int status, const std::string& field,
+            const std::string& reason) {
+  answer(response, refusal(status, field, reason));
+}
+
+}  // namespace
+
+struct WebServer::Routes {
+  explicit Routes(const std::filesystem::path& data) : api(data) {}
+  Api api;
+  std::map<std::string, PageFile> files;
+};
+
+WebServer::WebServer(ServerSettings settings)
+    : settings_(std::move(settings)),
+      token_(newToken()),
+      server_(std::make_unique<httplib::Server>()),
+      routes_(std::make_unique<Routes>(settings_.dataFolder)) {
+  routes_->files = readPageFiles(settings_.pageFolder, token_);
+  httplib::Server& server = *server_;
+  server.set_payload_max_length(kLargestBody);
+
+  server.set_pre_routing_handler([this](const httplib::Request& request,
+                                        httplib::Response& response) {
+    using Handled = httplib::Server::HandlerResponse;
+    const std::string host = lowered(request.get_header_value("Host"));
+    const std::string name = host.substr(0, host.rfind(':'));
+    const bool portMatches =
+        host.size() > name.size() && host.substr(name.size() + 1) == std::to_string(settings_.port);
+    if (!hosts_.count(host) && !(anyAddressHost_ && portMatches && isIpLiteral(name))) {
+      refuse(response, 403, "Host", "not this server's own name: " + host);
+      return Handled::Handled;
+    }
+    if (request.method == "PUT" || request.method == "POST") {
+      if (!isJson(request)) {
+        refuse(response, 415, "Content-Type", "must be application/json");
+        return Handled::Handled;
+      }
+    }
+    if (request.method == "PUT" &&
+        !sameToken(request.get_header_value("X-Talloway-Token"), token_)) {
+      refuse(response, 403, "X-Talloway-Token", "missing or not this start's token");
+      return Handled::Handled;
+    }
+    return Handled::Unhandled;
+  });
+
+  server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+    if (!response.body.empty()) return;
+    const int status = response.status;
+    const std::string reason = status == 413   ? "the body is larger than 64 KiB"
+                               : status == 404 ? "no such address"
+                               : status == 405 ? "not a method of this address"
+                                               : "a request this server does not take";
+    refuse(response, status, "", reason);
+  });
+
+  for (const auto& [address, file] : routes_->files) {
+    const PageFile* served = &file;
+    server.Get(address, [served](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Cache-Control", "no-store");
+      response.set_header("X-Content-Type-Options", "nosniff");
+      response.set_header("Referrer-Policy", "no-referrer");
+      response.set_header("Content-Security-Policy",
+                          "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'");
+      response.set_content(served->bytes, served->contentType.c_str());
+    });
+  }
+
+  Api& api = routes_->api;
+  server.Get("/api/record", [&api](const httplib::Request&, httplib::Response& response) {
+    answer(response, api.record());
+  });
+  server.Put("/api/record", [&api](const httplib::Request& request, httplib::Response& response) {
+    answer(response, api.saveRecord(request.body));
+  });
+  server.Get("/api/networth", [&api](const httplib::Request& request, httplib::Response& response) {
+    answer(response, api.netWorth(request.get_param_value("file")));
+  });
+  server.Put("/api/networth", [&api](const httplib::Request& request, httplib::Response& response) {
+    answer(response, api.saveNetWorth(request.get_param_value("file"), request.body));
+  });
+  server.Post("/api/payout", [&api](const httplib::Request& request, httplib::Response& response) {
+    answer(response, api.payout(request.body));
+  });
+  server.Post("/api/compare", [&api](const httplib::Request& request, httplib::Response& response) {
+    answer(response, api.compare(request.body));
+  });
+  server.Post("/api/networth-projection",
+              [&api](const httplib::Request& request, httplib::Response& response) {
+                answer(response, api.netWorthProjection(request.body));
+              });
+}
+
+WebServer::~WebServer() = default;
+
+void WebServer::allowHosts() {
+  hosts_.clear();
+  const std::string port = ":" + std::to_string(settings_.port);
+  for (const char* name : {"127.0.0.1", "localhost", "[::1]"}) hosts_.insert(name + port);
+  if (isWildcard(settings_.address)) {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) == 0 && *name) hosts_.insert(lowered(name) + port);
+    anyAddressHost_ = true;
+  } else {
+    hosts_.insert(lowered(hostOf(settings_.address)) + port);
+  }
+}
+
+int WebServer::bind() {
+  const int tries = settings_.nextFreePort ? kPortsTried : 1;
+  for (int i = 0; i < tries; ++i) {
+    const int port = settings_.port + i;
+    if (settings_.port == 0) {
+      const int any = server_->bind_to_any_port(settings_.address);
+      if (any > 0) {
+        settings_.port = any;
+        allowHosts();
+        return any;
+      }
+      break;
+    }
+    if (port <= 65535 && server_->bind_to_port(settings_.address, port)) {
+      settings_.port = port;
+      allowHosts();
+      return port;
+    }
+  }
+  throw std::runtime_error("cannot listen on " + settings_.address + " from port " +
+                           std::to_string(settings_.port));
+}
+
+void WebServer::run() {
+  server_->listen_after_bind();
+}
+
+void WebServer::stop() {
+  server_->stop();
+}
+
+std::string WebServer::address() const {
+  const std::string host = isWildcard(settings_.address) ? "127.0.0.1" : hostOf(settings_.address);
+  return "http://" + host + ":" + std::to_string(settings_.port) + "/";
+}
+
+}  // namespace web

@@ -1,0 +1,79 @@
+#include "web/web_program.hpp"
+
+#include <pthread.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "report/options.hpp"
+#include "web/server.hpp"
+
+namespace web {
+
+namespace {
+
+constexpr int kUsageStatus = 64;
+
+// Ctrl+C and SIGTERM end the server from a thread of their own: the signals are blocked in
+// every thread, so a save in progress finishes and the answers in flight are sent.
+sigset_t endingSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+  return signals;
+}
+
+}  // namespace
+
+int runWeb(int argc, const char* const* argv) {
+  CLI::App app{
+      "The household's plan in a browser: the record of RP and the net worth files ONE and TWO "
+      "as a page, every result recomputed as one types, saved to the same files.",
+      "talloway-web"};
+  ServerSettings settings;
+  std::string data = report::dataFolderFromEnvironment().string();
+  app.add_option("--port", settings.port,
+                 "the port (default 8765; the next free one if taken; 0 any free port)")
+      ->check(CLI::Range(0, 65535));
+  app.add_option("--listen", settings.address,
+                 "the address to listen on (default 127.0.0.1, this machine only)");
+  app.add_option("--data", data, "the data folder (default TALLOWAY_DATA or ~/.talloway)");
+  app.add_option("--page", settings.pageFolder, "the folder of the page's files")
+      ->default_val(std::string(TALLOWAY_WEB_PAGE));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : kUsageStatus;
+  }
+  settings.dataFolder = data;
+
+  const sigset_t signals = endingSignals();
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  try {
+    WebServer server(settings);
+    server.bind();
+    std::cout << "talloway-web: the plan of " << settings.dataFolder.string() << " at "
+              << server.address() << " (Ctrl+C ends)" << std::endl;
+    std::atomic<bool> signalled = false;
+    std::thread ending([&server, &signalled, signals] {
+      int signal = 0;
+      sigwait(&signals, &signal);
+      signalled = true;
+      server.stop();
+    });
+    server.run();
+    // The server ended by itself: the waiting thread is woken to end too.
+    if (!signalled) pthread_kill(ending.native_handle(), SIGTERM);
+    ending.join();
+    std::cout << "talloway-web: ended" << std::endl;
+    return 0;
+  } catch (const std::exception& failure) {
+    std::cerr << "talloway-web: " << failure.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace web
