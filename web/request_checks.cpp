@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/single_precision.hpp"
+#include "report/option_checks.hpp"
 #include "report/record_json.hpp"
 #include "report/strategies.hpp"
 #include "zovoda/percent_answer_math.hpp"
@@ -58,10 +59,21 @@ bool isAmountItem(int index) {
          (index > orbek::kTotalAssets && index < orbek::kTotalLiabilities);
 }
 
+// One of talloway-report's option checks over a figure of the body, its refusal naming the field.
+template <typename Check>
+float checkedOption(const json& value, const std::string& field, Check check) {
+  if (!value.is_number()) throw Refusal(kBadRequest, field, "must be a number");
+  try {
+    return check(value.get<double>(), field);
+  } catch (const report::BadOption& bad) {
+    throw Refusal(kUnprocessable, field, bad.what());
+  }
+}
+
 float percentOption(const json& value, const std::string& field) {
-  const float percent = checkedFigure(value, field);
-  require(percent >= 0 && percent <= 100, field, "must be 0 to 100 percent");
-  return percent;
+  return checkedOption(value, field, [](double percent, const std::string& name) {
+    return report::checkedPercent(percent, name);
+  });
 }
 
 }  // namespace
@@ -122,16 +134,17 @@ bool overlayInventory(const json& items, orbek::NetWorthInventory& inventory) {
 float checkedSpan(const json& body) {
   const auto span = body.find("span");
   if (span == body.end()) throw Refusal(kBadRequest, "span", "missing");
-  const float years = checkedFigure(*span, "span");
-  require(isWhole(years) && years >= 0 && years <= kLongestSpan, "span",
-          "must be whole years, 0 to 1000");
+  const float years = checkedOption(*span, "span", [](double value, const std::string& name) {
+    return report::checkedSpan(value, name);
+  });
+  require(years <= kLongestSpan, "span", "span: more years than the page shows: at most 1000");
   return years;
 }
 
 float checkedPayout(const json& value) {
-  const float payout = checkedFigure(value, "payout");
-  require(payout >= 0, "payout", "must be 0 or more");
-  return payout;
+  return checkedOption(value, "payout", [](double monthly, const std::string& name) {
+    return report::checkedPayout(monthly, name);
+  });
 }
 
 void readPayoutOptions(const json& body, report::PayoutInputs& inputs) {
