@@ -33,6 +33,13 @@ constexpr int kInkColor = 1;
 constexpr int kGridColor = 2;
 constexpr int kFirstSeriesColor = 3;
 constexpr int kPaletteSize = int(std::size(kPalette));
+// The shades of a fan chart's bands, after the series: the outer band, the inner one, and the
+// median's line.
+constexpr Rgb kFanShades[] = {{198, 219, 239}, {133, 178, 218}, {8, 69, 148}};
+constexpr int kOuterBandColor = kFirstSeriesColor + kPaletteSize;
+constexpr int kInnerBandColor = kOuterBandColor + 1;
+constexpr int kMedianColor = kOuterBandColor + 2;
+constexpr int kColorCount = kMedianColor + 1;
 
 int seriesColor(std::size_t index) {
   return kFirstSeriesColor + int(index % kPaletteSize);
@@ -58,6 +65,13 @@ std::string dollars(double value) {
     return sign + "$" + grouped;
   }
   return sign + "$" + text;
+}
+
+// "$12.0k": amounts on the axis of a small panel.
+void compactDollarLabel(PLINT axis, PLFLT value, char* label, PLINT length, PLPointer) {
+  const std::string text =
+      axis == PL_Y_AXIS ? barFigureText(value) : std::to_string(std::lround(value));
+  std::snprintf(label, std::size_t(length), "%s", text.c_str());
 }
 
 void dollarLabel(PLINT axis, PLFLT value, char* label, PLINT length, PLPointer) {
@@ -116,12 +130,15 @@ class Plot {
     plsdev(deviceOf(file.format));
     plsfnam(output.c_str());
     plspage(0, 0, file.size.width, file.size.height, 0, 0);
-    plscmap0n(kFirstSeriesColor + kPaletteSize);
+    plscmap0n(kColorCount);
     plscol0(0, kBackground.r, kBackground.g, kBackground.b);
     plscol0(kInkColor, kInk.r, kInk.g, kInk.b);
     plscol0(kGridColor, kGrid.r, kGrid.g, kGrid.b);
     for (int i = 0; i < kPaletteSize; ++i) {
       plscol0(kFirstSeriesColor + i, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+    }
+    for (int i = 0; i < int(std::size(kFanShades)); ++i) {
+      plscol0(kOuterBandColor + i, kFanShades[i].r, kFanShades[i].g, kFanShades[i].b);
     }
     plinit();
     pladv(0);
@@ -199,7 +216,18 @@ class Plot {
     plfill(4, x, y);
   }
 
+  // The area between two lines over the same x.
+  void band(const std::vector<double>& x, const std::vector<double>& low,
+            const std::vector<double>& high, int color) {
+    std::vector<PLFLT> px(x.begin(), x.end()), py(high.begin(), high.end());
+    px.insert(px.end(), x.rbegin(), x.rend());
+    py.insert(py.end(), low.rbegin(), low.rend());
+    plcol0(color);
+    if (px.size() >= 3) plfill(PLINT(px.size()), px.data(), py.data());
+  }
+
   static constexpr int kSolid = 1;
+  static constexpr int kDotted = 2;
   static constexpr int kDashed = 3;
 
   struct LegendEntry {
@@ -212,9 +240,9 @@ class Plot {
   void legend(const std::vector<LegendEntry>& entries, double offset) {
     legendAt(entries, PL_POSITION_RIGHT | PL_POSITION_OUTSIDE, offset, 0, 0);
   }
-  // Below the plotting area, outside it, the entries in one row.
-  void legendBelow(const std::vector<LegendEntry>& entries, double offset) {
-    legendAt(entries, PL_POSITION_BOTTOM | PL_POSITION_OUTSIDE, 0, offset, 1);
+  // Below the plotting area, outside it, the entries in `rows` rows.
+  void legendBelow(const std::vector<LegendEntry>& entries, double offset, PLINT rows = 1) {
+    legendAt(entries, PL_POSITION_BOTTOM | PL_POSITION_OUTSIDE, 0, offset, rows);
   }
 
   // The text scale now set.
@@ -257,11 +285,11 @@ class Plot {
     PLFLT width = 0, height = 0;
     // The legend's text scale is one of the default height, not of the one set.
     pllegend(&width, &height, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX, position, x, y, 0.05,
-             0, kInkColor, 1, rows, rows > 0 ? PLINT(n) : 0, PLINT(n), options.data(), 0.8,
-             0.8 * currentScale(), 2.0, 0, textColors.data(), texts.data(), boxColors.data(),
-             boxPatterns.data(), boxScales.data(), boxWidths.data(), colors.data(),
-             lineStyles.data(), lineWidths.data(), symbolColors.data(), symbolScales.data(),
-             symbolNumbers.data(), symbols.data());
+             0, kInkColor, 1, rows, rows > 0 ? (PLINT(n) + rows - 1) / rows : 0, PLINT(n),
+             options.data(), 0.8, 0.8 * currentScale(), 2.0, 0, textColors.data(), texts.data(),
+             boxColors.data(), boxPatterns.data(), boxScales.data(), boxWidths.data(),
+             colors.data(), lineStyles.data(), lineWidths.data(), symbolColors.data(),
+             symbolScales.data(), symbolNumbers.data(), symbols.data());
   }
 };
 
@@ -462,6 +490,80 @@ void drawGroupedBarChart(const ChartFile& file, const std::string& title,
       entries.push_back({bars[s].label, seriesColor(s), false});
     }
     plot.legendBelow(entries, 0.14);
+  });
+}
+
+void drawFanChart(const ChartFile& file, const std::string& title, const std::string& subtitle,
+                  const std::vector<FanPanel>& panels) {
+  Range range;
+  for (const FanPanel& panel : panels) {
+    for (const auto* values : {&panel.p10, &panel.p90, &panel.plan}) {
+      for (double value : *values) range.include(value);
+    }
+    if (panel.floor) range.include(*panel.floor);
+  }
+  const Range y = range.padded();
+  const std::size_t count = std::max<std::size_t>(panels.size(), 1);
+  const std::size_t columns = count == 1 ? 1 : count <= 4 ? 2 : 3;
+  const std::size_t rows = (count + columns - 1) / columns;
+  const bool single = count == 1;
+  const auto lines = [](Plot& plot, const FanPanel& panel, double scale) {
+    plot.band(panel.years, panel.p10, panel.p90, kOuterBandColor);
+    plot.band(panel.years, panel.p25, panel.p75, kInnerBandColor);
+    plot.line(panel.years, panel.p50, kMedianColor, 2.5 * scale);
+    plot.line(panel.years, panel.plan, seriesColor(1), 2.5 * scale, Plot::kDashed);
+    if (panel.floor) {
+      const std::vector<double> floor(panel.years.size(), *panel.floor);
+      plot.line(panel.years, floor, seriesColor(3), 2 * scale, Plot::kDotted);
+    }
+  };
+  drawWhole(file, [&](Plot& plot) {
+    const double normalText = Plot::currentScale();
+    if (single) {
+      const FanPanel& panel = panels.front();
+      plot.area(0.95, 0.27);
+      plot.axes(firstOf(panel.years) - 0.5, lastOf(panel.years) + 0.5, y, "Year",
+                "Monthly total in first-year dollars");
+      lines(plot, panel, 1);
+      // The grid and frame again, over the shading.
+      plcol0(kInkColor);
+      plbox("bc", 0, 0, "bc", 0, 0);
+    } else {
+      plot.area(0.97, 0.2);
+      // The panels share one scale, so that their fans compare at a glance.
+      constexpr double kLeft = 0.08, kRight = 0.97, kBottom = 0.2, kTop = 0.84;
+      constexpr double kGapX = 0.07, kGapY = 0.08;
+      plslabelfunc(compactDollarLabel, nullptr);
+      const double width = (kRight - kLeft - kGapX * double(columns - 1)) / double(columns);
+      const double height = (kTop - kBottom - kGapY * double(rows - 1)) / double(rows);
+      for (std::size_t p = 0; p < panels.size(); ++p) {
+        const FanPanel& panel = panels[p];
+        const double left = kLeft + double(p % columns) * (width + kGapX);
+        const double top = kTop - double(p / columns) * (height + kGapY);
+        plvpor(left, left + width, top - height, top);
+        plschr(0, normalText * 0.6);
+        plwind(firstOf(panel.years) - 0.5, lastOf(panel.years) + 0.5, y.low, y.high);
+        plcol0(kGridColor);
+        plwidth(0.5);
+        plbox("g", 0, 0, "g", 0, 0);
+        lines(plot, panel, 0.7);
+        plcol0(kInkColor);
+        plwidth(1);
+        plbox("bcnst", 0, 0, "bcnstvo", 0, 0);
+        plmtex("t", 0.8, 0.5, 0.5, panel.title.c_str());
+        plschr(0, normalText);
+      }
+    }
+    plot.title(title, subtitle);
+    const std::vector<Plot::LegendEntry> entries{
+        {"10th-90th percentile", kOuterBandColor, false},
+        {"25th-75th percentile", kInnerBandColor, false},
+        {"Median", kMedianColor, true},
+        {"Own plan", seriesColor(1), true, Plot::kDashed},
+        {"Floor", seriesColor(3), true, Plot::kDotted},
+    };
+    if (!single) plschr(0, normalText * 0.8);
+    plot.legendBelow(entries, single ? 0.2 : 0.06, 2);
   });
 }
 

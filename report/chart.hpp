@@ -52,4 +52,18 @@ void drawGroupedBarChart(const ChartFile& file, const std::string& title,
                          const std::string& subtitle, const std::vector<std::string>& groups,
                          const std::vector<Series>& bars);
 
+// One fan of percentiles over the years: the 10-90 and 25-75 bands shaded, the median, the
+// household's own plan and the floor as lines.
+struct FanPanel {
+  std::string title;
+  std::vector<double> years;
+  std::vector<double> p10, p25, p50, p75, p90;
+  std::vector<double> plan;
+  std::optional<double> floor;
+};
+
+// One panel, or a grid of small ones.
+void drawFanChart(const ChartFile& file, const std::string& title, const std::string& subtitle,
+                  const std::vector<FanPanel>& panels);
+
 }  // namespace report

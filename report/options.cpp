@@ -28,6 +28,8 @@ constexpr const char* kUsage =
     "                                [--format text|csv|json] [--output FILE] [--chart FILE]\n"
     "       talloway-report networth [--file FILE] [--format text|csv|json] [--output FILE]\n"
     "                                [--chart FILE]\n"
+    "       talloway-report stress   --span YEARS [--strategy NAME|all] [--paths N]\n"
+    "                                [--history FILE [--bootstrap N]] [--seed N] ...\n"
     "       talloway-report [SUBCOMMAND] --help\n";
 
 // The engine's rules, so that a reader of a table knows where each figure comes from.
@@ -68,6 +70,8 @@ constexpr const char* kHowThePlanWorks =
 
 constexpr const char* kSpanHelp = "required: the time span of study in whole years";
 
+}  // namespace
+
 float spanOption(const std::string& text) {
   return checkedSpan(numberOption("--span", text));
 }
@@ -79,13 +83,6 @@ float payoutOption(const std::string& text) {
 float percentOption(const std::string& option, const std::string& text) {
   return checkedPercent(numberOption(option, text), option);
 }
-
-struct OutputOptions {
-  std::string format = "text";
-  std::string output;
-  std::string chart;
-  std::string chartSize = "1200x800";
-};
 
 void addOutputOptions(CLI::App& command, OutputOptions& options) {
   command.add_option("--format", options.format, "text (default), csv or json")
@@ -110,6 +107,8 @@ void addOutputOptions(CLI::App& command, OutputOptions& options) {
       ->type_name("WIDTHxHEIGHT");
 }
 
+namespace {
+
 ChartSize chartSizeOption(const std::string& text) {
   ChartSize size;
   const auto x = text.find('x');
@@ -125,6 +124,8 @@ ChartSize chartSizeOption(const std::string& text) {
   }
   return size;
 }
+
+}  // namespace
 
 Output outputOf(const OutputOptions& options) {
   Output output;
@@ -143,6 +144,8 @@ Output outputOf(const OutputOptions& options) {
   }
   return output;
 }
+
+namespace {
 
 // A default file is read from the data folder, which this command never makes: a mistyped
 // TALLOWAY_DATA is named, not read as a household without files.
@@ -250,13 +253,17 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
   // The sample's second file by its whole path, so that the example works in any folder.
   netWorthCommand->footer("Example: talloway-report networth --file " +
                           (dataFolder / "TWO").string() + " --chart networth.pdf");
+  // Listed here for the overview; its own options are parsed by the stress command.
+  app.add_subcommand("stress",
+                     "Every strategy over thousands of market paths (Monte Carlo or history): "
+                     "success rates, yearly percentiles, the safe payout.");
   for (CLI::App* command : {payoutCommand, compareCommand, netWorthCommand}) {
     command->allow_extras();
   }
 
   if (argc > 1 && argv[1][0] != '-') {
     const std::string first = argv[1];
-    if (first != "payout" && first != "compare" && first != "networth") {
+    if (first != "payout" && first != "compare" && first != "networth" && first != "stress") {
       return usageError("unknown subcommand: " + first);
     }
   }

@@ -8,6 +8,10 @@
 #include "report/chart.hpp"
 #include "report/payout_table.hpp"
 
+namespace CLI {
+class App;
+}
+
 namespace report {
 
 enum class Format { Text, Csv, Json };
@@ -48,6 +52,22 @@ struct EarlyExit {
 };
 
 inline constexpr int kUsageStatus = 64;
+
+// Whole years the engine can count, a monthly amount of 0 or more, a percentage from 0 to 100,
+// each as a stored figure; BadOption (option_checks.hpp) if not.
+float spanOption(const std::string& text);
+float payoutOption(const std::string& text);
+float percentOption(const std::string& option, const std::string& text);
+
+// The options every subcommand writes with, as typed.
+struct OutputOptions {
+  std::string format = "text";
+  std::string output;
+  std::string chart;
+  std::string chartSize = "1200x800";
+};
+void addOutputOptions(CLI::App& command, OutputOptions& options);
+Output outputOf(const OutputOptions& options);
 
 // A bad command line: the reason on a line of its own, then the usage (status 64).
 EarlyExit usageError(const std::string& reason);

@@ -8,10 +8,6 @@
 
 namespace report {
 
-namespace {
-
-// Two names of one file: the same device and inode where both exist (links followed, as the
-// save follows them), the same absolute path otherwise.
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   struct stat first {
   }, second{};
@@ -25,8 +21,6 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   };
   return resolved(a) == resolved(b);
 }
-
-}  // namespace
 
 std::optional<std::string> outputProblem(const std::filesystem::path& path) {
   struct stat status {};

@@ -9,6 +9,10 @@
 
 namespace report {
 
+// Two names of one file: the same device and inode where both exist (links followed, as the
+// save follows them), the same absolute path otherwise.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The files a run reads: the record or the net worth file, as named or by default.
 std::vector<std::filesystem::path> inputsOf(const Request& request);
 

@@ -10,6 +10,7 @@
 #include "report/documents.hpp"
 #include "report/options.hpp"
 #include "report/output_files.hpp"
+#include "report/stress_program.hpp"
 #include "report/whole_file.hpp"
 #include "zovoda/record_file.hpp"
 
@@ -212,6 +213,8 @@ int runNetWorth(const NetWorthRequest& request, std::ostream& out) {
 }  // namespace
 
 int runReport(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  if (argc > 1 && std::string_view(argv[1]) == "stress")
+    return runStressCommand(argc, argv, out, err);
   auto parsed = parseCommandLine(argc, argv, dataFolderFromEnvironment());
   if (const EarlyExit* exit = std::get_if<EarlyExit>(&parsed)) {
     out << exit->out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "zovoda/market_year.hpp"
@@ -35,5 +36,66 @@ class PathMarket : public MarketPath {
  private:
   const std::vector<MarketYear>& years_;
 };
+
+// A random stream of its own for each path, from the seed and the path's index alone, so that a
+// path draws the same figures whichever thread runs it and whatever ran before (xoshiro256**,
+// seeded by splitmix64). Its draws are computed here, not by the standard library's
+// distributions, whose results differ from one library to the next.
+class PathRandom {
+ public:
+  PathRandom(std::uint64_t seed, std::uint64_t index);
+  std::uint64_t next();
+  // Uniform in [0, 1), 53 bits.
+  double uniform();
+  // Standard normal (the polar method).
+  double normal();
+  // Uniform over 0 to n - 1, for n >= 1.
+  std::uint64_t below(std::uint64_t n);
+
+ private:
+  std::uint64_t state_[4];
+};
+
+// The random market around the household's plan. Fractions a year.
+struct MonteCarloModel {
+  double stockRealGrowth = 0;  // the stock's expected change over inflation
+  double stockVolatility = 0.17;
+  double inflationVolatility = 0.015;
+  double inflationPersistence = 0.6;
+  double rateFollowsInflation = 0.7;
+};
+
+// The lowest inflation a drawn year takes: prices never fall to nothing.
+inline constexpr double kLowestDrawnInflation = -0.99;
+
+// `count` years of a random path. Inflation is an AR(1) around the record's rate; the stock's
+// change is lognormal with the mean inflation plus the real growth and the standard deviation the
+// volatility; the savings and IRA rates move with the year's inflation over the record's, never
+// below 0; the dividend yield stays the record's.
+void monteCarloPath(const ZovodamentRecord& record, const MonteCarloModel& model,
+                    PathRandom& random, std::size_t count, MarketFigures* figures);
+
+// One year of a history file, fractions a year.
+struct HistoryYear {
+  int year = 0;
+  double inflation = 0;
+  double stockChange = 0;
+  double dividendYield = 0;
+  double interestRate = 0;
+};
+
+// The year's figures for the household: the IRA earns the interest rate plus the record's
+// spread of the IRA rate over the savings rate.
+MarketFigures historyFigures(const HistoryYear& year, const ZovodamentRecord& record);
+
+// `count` years from `start` on.
+void historyPath(const std::vector<HistoryYear>& history, std::size_t start,
+                 const ZovodamentRecord& record, std::size_t count, MarketFigures* figures);
+
+// `count` years in blocks of `block` consecutive years of the history, each block starting at a
+// year drawn with replacement; the last block is cut at the span. 1 <= block <= history.size().
+void bootstrapPath(const std::vector<HistoryYear>& history, std::size_t block,
+                   const ZovodamentRecord& record, PathRandom& random, std::size_t count,
+                   MarketFigures* figures);
 
 }  // namespace zovoda

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/run_time_failure.hpp"
+#include "zovoda/market_path_math.hpp"
+
+namespace report {
+
+// The header of a history file: percent a year, one row a year, the years consecutive. Lines
+// that start with '#' are comments.
+inline constexpr const char* kHistoryHeader =
+    "year,inflation,stock_price_change,dividend_yield,interest_rate";
+
+// A fault of a history file's text: the line names the row (the file's line) and the column.
+struct HistoryFault : console::RunTimeFailure {
+  using console::RunTimeFailure::RunTimeFailure;
+};
+
+// The text of a history file, its figures as fractions; HistoryFault on a fault.
+std::vector<zovoda::HistoryYear> historyFromText(const std::string& text);
+
+// The file itself; a file that cannot be read throws the system's message for it.
+std::vector<zovoda::HistoryYear> readHistory(const std::filesystem::path& path);
+
+}  // namespace report

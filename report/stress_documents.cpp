@@ -1,0 +1,234 @@
+#include "report/stress_documents.hpp"
+
+#include <cmath>
+
+#include "report/documents.hpp"
+
+namespace report {
+
+namespace {
+
+using nlohmann::ordered_json;
+using zovoda::PayoutStrategy;
+using zovoda::StrategyStress;
+
+// The percentiles and medians in whole dollars: the paths make them estimates, not figures of
+// the table.
+double dollars(double value) {
+  return std::round(value);
+}
+
+std::string percentText(double share) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %%", 100 * share);
+  return text;
+}
+
+double share(std::size_t count, std::size_t of) {
+  return of == 0 ? 0.0 : double(count) / double(of);
+}
+
+bool isConstantPayout(const StrategyStress& result) {
+  return result.strategy.strategy == PayoutStrategy::ConstantPayout;
+}
+
+const char* kindName(zovoda::PathKind kind) {
+  switch (kind) {
+    case zovoda::PathKind::History:
+      return "history";
+    case zovoda::PathKind::Bootstrap:
+      return "bootstrap";
+    case zovoda::PathKind::MonteCarlo:
+      break;
+  }
+  return "monte-carlo";
+}
+
+Cell payoutCell(const StrategyStress& result) {
+  if (!isConstantPayout(result)) return std::monostate{};
+  return result.strategy.requiredPayout;
+}
+
+const std::vector<Column> kSummaryColumns{
+    {"strategy", "Strategy", true},
+    {"payout", "Payout"},
+    {"paths", "Paths"},
+    {"success_rate", "Success"},
+    {"floor", "Floor"},
+    {"median_closing_total", "Median\nclosing total"},
+    {"exhausted_share", "Savings and\nstock used up"},
+    {"worst_start_year", "Worst\nstart year"},
+};
+
+const std::vector<Column> kBandsColumns{
+    {"strategy", "Strategy", true},
+    {"year", "Year"},
+    {"measure", "Measure", true},
+    {"p10", "10th"},
+    {"p25", "25th"},
+    {"p50", "Median"},
+    {"p75", "75th"},
+    {"p90", "90th"},
+};
+
+void addPercentiles(std::vector<Cell>& cells, const zovoda::Percentiles& p) {
+  for (double value : {p.p10, p.p25, p.p50, p.p75, p.p90}) cells.emplace_back(dollars(value));
+}
+
+}  // namespace
+
+std::string pathsText(const StressReport& report) {
+  const StressRequest& request = report.request;
+  const std::size_t paths = report.results.empty() ? 0 : report.results.front().paths;
+  switch (request.kind) {
+    case zovoda::PathKind::History:
+      return std::to_string(paths) + " historical paths from " +
+             request.history->filename().string() + " (" + std::to_string(report.historyYears) +
+             " years)";
+    case zovoda::PathKind::Bootstrap:
+      return std::to_string(request.paths) + " paths drawn from " +
+             request.history->filename().string() + " in blocks of " +
+             std::to_string(request.block) + " years, seed " + std::to_string(request.seed);
+    case zovoda::PathKind::MonteCarlo:
+      break;
+  }
+  return std::to_string(request.paths) + " Monte Carlo paths, seed " + std::to_string(request.seed);
+}
+
+Table stressSummaryTable(const StressReport& report, bool forPerson) {
+  Table table;
+  table.columns = kSummaryColumns;
+  for (const StrategyStress& result : report.results) {
+    std::vector<Cell> cells{std::string(strategyOf(result.strategy.strategy).name),
+                            payoutCell(result)};
+    if (result.failure) {
+      cells.emplace_back(forPerson ? Cell(*result.failure) : Cell(std::monostate{}));
+      cells.resize(kSummaryColumns.size());
+      table.rows.push_back(std::move(cells));
+      continue;
+    }
+    cells.emplace_back(double(result.paths));
+    const double success = share(result.successes, result.paths);
+    const double exhausted = share(result.exhausted, result.paths);
+    cells.emplace_back(forPerson ? Cell(percentText(success)) : Cell(success));
+    cells.emplace_back(isConstantPayout(result) ? Cell(std::monostate{}) : Cell(result.floor));
+    cells.emplace_back(dollars(result.medianClosingTotal));
+    cells.emplace_back(forPerson ? Cell(percentText(exhausted)) : Cell(exhausted));
+    if (result.worstStartYear) {
+      cells.emplace_back(double(*result.worstStartYear));
+    } else {
+      cells.emplace_back(std::monostate{});
+    }
+    table.rows.push_back(std::move(cells));
+  }
+  return table;
+}
+
+Table stressBandsTable(const StressReport& report) {
+  Table table;
+  table.columns = kBandsColumns;
+  for (const StrategyStress& result : report.results) {
+    const std::string name(strategyOf(result.strategy.strategy).name);
+    for (std::size_t k = 0; k < result.monthlyTotal.size(); ++k) {
+      for (const bool monthly : {true, false}) {
+        std::vector<Cell> cells{name, result.years[k],
+                                std::string(monthly ? "monthly_total" : "total_balance")};
+        addPercentiles(cells, monthly ? result.monthlyTotal[k] : result.totalBalance[k]);
+        table.rows.push_back(std::move(cells));
+      }
+    }
+  }
+  return table;
+}
+
+std::string stressText(const StressReport& report) {
+  Table summary = stressSummaryTable(report, true);
+  summary.title = {"Stress test over " + figureText(report.request.timeSpan) +
+                       " years: " + householdText(report.record),
+                   pathsText(report), "Monthly totals and balances in first-year dollars"};
+  std::string text = textTable(summary);
+  if (report.solvedPayout) {
+    text += "\nThe largest constant payout with a success rate of at least " +
+            figureText(*report.request.solveSuccess) + " %: " + figureText(*report.solvedPayout) +
+            " a month\n";
+  }
+  if (report.request.kind == zovoda::PathKind::History) {
+    text += "\nStart years that fail\n";
+    for (const StrategyStress& result : report.results) {
+      if (result.failure) continue;
+      std::string years;
+      for (int year : result.failedStartYears) {
+        years += (years.empty() ? "" : ", ") + std::to_string(year);
+      }
+      text += std::string(strategyOf(result.strategy.strategy).label) + ": " +
+              (years.empty() ? "none" : years) + "\n";
+    }
+  }
+  if (report.results.size() == 1 && !report.results.front().failure) {
+    const StrategyStress& result = report.results.front();
+    Table yearly;
+    yearly.title = {std::string(strategyOf(result.strategy.strategy).label) +
+                    ": percentiles of each year over the paths"};
+    yearly.columns = {{"year", "Year"},
+                      {"m10", "Monthly total\n10th"},
+                      {"m25", "25th"},
+                      {"m50", "Median"},
+                      {"m75", "75th"},
+                      {"m90", "90th"},
+                      {"b10", "Total balance\n10th"},
+                      {"b25", "25th"},
+                      {"b50", "Median"},
+                      {"b75", "75th"},
+                      {"b90", "90th"}};
+    for (std::size_t k = 0; k < result.monthlyTotal.size(); ++k) {
+      std::vector<Cell> cells{result.years[k]};
+      addPercentiles(cells, result.monthlyTotal[k]);
+      addPercentiles(cells, result.totalBalance[k]);
+      yearly.rows.push_back(std::move(cells));
+    }
+    text += "\n" + textTable(yearly);
+  }
+  return text;
+}
+
+ordered_json stressJson(const StressReport& report) {
+  const StressRequest& request = report.request;
+  ordered_json inputs = ordered_json::object();
+  inputs["span"] = jsonFigure(request.timeSpan);
+  inputs["household"] = householdText(report.record);
+  inputs["paths"] = kindName(request.kind);
+  inputs["seed"] = request.seed;
+  if (request.history) {
+    inputs["history"] = request.history->string();
+    inputs["history_years"] = report.historyYears;
+  }
+  if (request.kind == zovoda::PathKind::Bootstrap) inputs["block"] = request.block;
+  if (request.kind == zovoda::PathKind::MonteCarlo) {
+    const zovoda::MonteCarloModel& model = request.model;
+    inputs["model"] = {
+        {"stock_real_growth", model.stockRealGrowth},
+        {"stock_volatility", model.stockVolatility},
+        {"inflation_volatility", model.inflationVolatility},
+        {"inflation_persistence", model.inflationPersistence},
+        {"rate_follows_inflation", model.rateFollowsInflation},
+    };
+  }
+  if (request.solveSuccess) inputs["solve_success"] = *request.solveSuccess;
+  ordered_json summary = jsonRows(stressSummaryTable(report, false));
+  for (std::size_t s = 0; s < report.results.size(); ++s) {
+    const StrategyStress& result = report.results[s];
+    summary[s]["failure"] = result.failure ? ordered_json(*result.failure) : ordered_json(nullptr);
+    if (request.kind == zovoda::PathKind::History)
+      summary[s]["failed_start_years"] = result.failedStartYears;
+    summary[s]["median_closing_savings"] = std::int64_t(dollars(result.medianClosingSavings));
+    summary[s]["median_closing_stock"] = std::int64_t(dollars(result.medianClosingStock));
+    summary[s]["median_closing_ira"] = std::int64_t(dollars(result.medianClosingIra));
+  }
+  ordered_json document = ordered_json::object();
+  document["inputs"] = std::move(inputs);
+  document["summary"] = std::move(summary);
+  document["bands"] = jsonRows(stressBandsTable(report));
+  return document;
+}
+
+}  // namespace report

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/stress_options.hpp"
+#include "report/table.hpp"
+#include "zovoda/stress_math.hpp"
+
+namespace report {
+
+// A finished stress run: what was asked, of whom, and what came out.
+struct StressReport {
+  const StressRequest& request;
+  const zovoda::ZovodamentRecord& record;
+  const std::vector<zovoda::StrategyStress>& results;
+  std::optional<float> solvedPayout;  // with --solve-payout
+  std::size_t historyYears = 0;
+};
+
+// The summary, one row per strategy: for a person (`forPerson`, rates in percent) or for the
+// files (fractions from 0 to 1).
+Table stressSummaryTable(const StressReport& report, bool forPerson);
+// The yearly percentiles, a row per strategy, year and measure.
+Table stressBandsTable(const StressReport& report);
+
+std::string stressText(const StressReport& report);
+nlohmann::ordered_json stressJson(const StressReport& report);
+
+// "10000 Monte Carlo paths, seed 1993": where the paths came from.
+std::string pathsText(const StressReport& report);
+
+}  // namespace report

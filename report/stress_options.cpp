@@ -1,0 +1,212 @@
+#include "report/stress_options.hpp"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <sstream>
+#include <thread>
+
+#include "console/run_time_failure.hpp"
+#include "report/option_checks.hpp"
+
+namespace report {
+
+namespace {
+
+std::uint64_t wholeOption(const std::string& option, const std::string& text, std::uint64_t least,
+                          std::uint64_t most) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end || value < least || value > most) {
+    throw BadOption(option + ": not a whole number from " + std::to_string(least) + " to " +
+                    std::to_string(most) + ": '" + text + "'");
+  }
+  return value;
+}
+
+// A percentage as a fraction.
+double fractionOption(const std::string& option, const std::string& text) {
+  return numberOption(option, text) / 100;
+}
+
+double nonNegativePercent(const std::string& option, const std::string& text) {
+  const double value = fractionOption(option, text);
+  if (value < 0) throw BadOption(option + ": below 0: " + text);
+  return value;
+}
+
+struct Typed {
+  std::string span, strategy = "all", payout, floor, success, paths, bootstrap, block = "5", seed,
+                    threads, history, bands;
+  std::string stockRealGrowth = "0", stockVolatility = "17", inflationVolatility = "1.5",
+              inflationPersistence = "0.6", rateFollowsInflation = "0.7";
+  bool solvePayout = false;
+};
+
+constexpr const char* kAbout =
+    "Every payout strategy over many market paths: the share of paths on which it succeeds, the "
+    "yearly percentiles of the monthly total and of the balances in first-year dollars, and the "
+    "largest constant payout that succeeds often enough.";
+
+constexpr const char* kFooter =
+    "Paths: Monte Carlo by default. Each year inflation follows an AR(1) around the record's "
+    "inflation (the plan's own figure; persistence 0.6 and 1.5 points a year are typical of "
+    "inflation in calm decades); the stock price change is lognormal with the year's inflation "
+    "plus the real growth as its mean (0 by default: the plan's own assumption that stock keeps "
+    "pace with inflation) and a standard deviation of 17 % (about that of broad stock indexes); "
+    "the savings and IRA rates are the record's plus 0.7 times the year's inflation over the "
+    "record's (rates follow inflation, not fully), never below 0; the dividend yield stays the "
+    "record's.\n"
+    "--history FILE: a CSV with the header year,inflation,stock_price_change,dividend_yield,"
+    "interest_rate (percent a year, consecutive years): one path per start year whose span lies "
+    "in the file, the IRA at the interest rate plus the record's IRA-over-savings spread; with "
+    "--bootstrap N, N paths drawn from its years in blocks of --block years.\n"
+    "Success: constant-payout meets its payout in every year; the others keep the monthly total "
+    "in first-year dollars at or above --floor (default 80 % of the strategy's first-year total "
+    "in the household's own plan).\n"
+    "Example: talloway-report stress --span 30 --payout 3000 --chart stress.png";
+
+}  // namespace
+
+std::variant<StressRequest, EarlyExit> parseStressCommandLine(
+    int argc, const char* const* argv, const std::filesystem::path& dataFolder) {
+  CLI::App app{kAbout, "talloway-report stress"};
+  app.footer(kFooter);
+  Typed typed;
+  std::string rp = (dataFolder / "RP").string();
+  OutputOptions outputOptions;
+  app.add_option("--span", typed.span, "time span of study in years")->required();
+  app.add_option("--strategy", typed.strategy,
+                 "basic, reduce, constant-dollars, constant-payout, after-tax (tax by formula), "
+                 "or all (default; constant-payout when a payout is given or solved)")
+      ->check(CLI::IsMember(
+          {"all", "basic", "reduce", "constant-dollars", "constant-payout", "after-tax"}));
+  app.add_option("--payout", typed.payout,
+                 "constant-payout: the monthly payout in first-year dollars");
+  app.add_option("--floor", typed.floor,
+                 "the lowest monthly total in first-year dollars a successful path keeps to "
+                 "(default: 80 % of the strategy's first-year total in the household's plan)");
+  app.add_flag("--solve-payout", typed.solvePayout,
+               "find the largest whole-dollar constant payout whose success rate is at least "
+               "--success");
+  app.add_option("--success", typed.success, "with --solve-payout: the success rate in percent");
+  app.add_option("--paths", typed.paths, "Monte Carlo paths (default 10000)");
+  app.add_option("--seed", typed.seed,
+                 "the seed of the random paths (default " + std::to_string(kDefaultSeed) +
+                     "); the same seed gives the same output whatever --threads says");
+  app.add_option("--threads", typed.threads, "threads to run on (default: every core)");
+  app.add_option("--stock-real-growth", typed.stockRealGrowth,
+                 "percent a year over inflation (default 0: stock keeps pace with inflation)");
+  app.add_option("--stock-volatility", typed.stockVolatility,
+                 "standard deviation of the yearly stock price change in percent (default 17)");
+  app.add_option("--inflation-volatility", typed.inflationVolatility,
+                 "the yearly shock of inflation in percentage points (default 1.5)");
+  app.add_option("--inflation-persistence", typed.inflationPersistence,
+                 "the share of last year's inflation surprise that stays, 0 to 1 (default 0.6)");
+  app.add_option("--rate-follows-inflation", typed.rateFollowsInflation,
+                 "how much of the inflation surprise the savings and IRA rates take (default 0.7)");
+  app.add_option("--history", typed.history, "market history CSV: one path per start year");
+  app.add_option("--bootstrap", typed.bootstrap,
+                 "with --history: N paths drawn from its years with replacement");
+  app.add_option("--block", typed.block, "with --bootstrap: years per block (default 5)");
+  app.add_option("--rp", rp, "the zovodament file (default: RP of the data folder)");
+  app.add_option("--bands", typed.bands, "also write the yearly percentiles as CSV to FILE");
+  addOutputOptions(app, outputOptions);
+
+  try {
+    // argv[1] is the subcommand's name.
+    app.parse(argc - 1, argv + 1);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) {
+      std::ostringstream out, err;
+      app.exit(error, out, err);
+      return EarlyExit{0, out.str(), err.str()};
+    }
+    std::string reason = error.what();
+    if (reason.empty()) reason = error.get_name();
+    return usageError(reason);
+  }
+
+  try {
+    StressRequest request;
+    request.rp = rp;
+    request.timeSpan = spanOption(typed.span);
+    if (!typed.history.empty()) {
+      request.history = typed.history;
+      request.kind = zovoda::PathKind::History;
+    }
+    if (!typed.bootstrap.empty()) {
+      if (!request.history) throw BadOption("--bootstrap needs --history FILE");
+      request.kind = zovoda::PathKind::Bootstrap;
+      request.paths = wholeOption("--bootstrap", typed.bootstrap, 1, kMostPathYears);
+    }
+    if (!typed.paths.empty()) {
+      if (request.history) throw BadOption("--paths is for Monte Carlo paths; see --bootstrap");
+      request.paths = wholeOption("--paths", typed.paths, 1, kMostPathYears);
+    }
+    request.block = wholeOption("--block", typed.block, 1, 1000000);
+    if (!typed.seed.empty()) {
+      request.seed = wholeOption("--seed", typed.seed, 0, UINT64_MAX);
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    request.threads =
+        typed.threads.empty() ? cores : unsigned(wholeOption("--threads", typed.threads, 1, 1024));
+
+    zovoda::MonteCarloModel& model = request.model;
+    model.stockRealGrowth = fractionOption("--stock-real-growth", typed.stockRealGrowth);
+    if (model.stockRealGrowth <= -1) throw BadOption("--stock-real-growth: at or below -100");
+    model.stockVolatility = nonNegativePercent("--stock-volatility", typed.stockVolatility);
+    model.inflationVolatility =
+        nonNegativePercent("--inflation-volatility", typed.inflationVolatility);
+    model.inflationPersistence =
+        numberOption("--inflation-persistence", typed.inflationPersistence);
+    if (model.inflationPersistence < 0 || model.inflationPersistence > 1) {
+      throw BadOption("--inflation-persistence: not from 0 to 1: " + typed.inflationPersistence);
+    }
+    model.rateFollowsInflation =
+        numberOption("--rate-follows-inflation", typed.rateFollowsInflation);
+
+    if (!typed.payout.empty()) request.payout = payoutOption(typed.payout);
+    if (!typed.floor.empty())
+      request.floor = checkedPayout(numberOption("--floor", typed.floor), "--floor");
+    if (typed.solvePayout) {
+      if (typed.success.empty()) throw BadOption("--solve-payout needs --success PERCENT");
+      if (request.payout) throw BadOption("--solve-payout finds the payout: leave out --payout");
+      const double success = numberOption("--success", typed.success);
+      if (success < 0 || success > 100) {
+        throw BadOption("--success: not from 0 to 100: " + typed.success);
+      }
+      request.solveSuccess = success;
+    } else if (!typed.success.empty()) {
+      throw BadOption("--success is for --solve-payout");
+    }
+
+    const bool constantPayout = request.payout || request.solveSuccess;
+    for (const StrategyName& strategy : kStrategies) {
+      const bool named = typed.strategy == strategy.name;
+      const bool isConstantPayout = strategy.code == zovoda::PayoutStrategy::ConstantPayout;
+      if (named || (typed.strategy == "all" && (!isConstantPayout || constantPayout))) {
+        request.strategies.push_back(strategy);
+      }
+      if (named && isConstantPayout && !constantPayout) {
+        throw BadOption("constant-payout needs --payout AMOUNT or --solve-payout");
+      }
+    }
+
+    const std::size_t rows = std::size_t(request.timeSpan) + 1;
+    if (request.kind != zovoda::PathKind::History && request.paths > kMostPathYears / rows) {
+      throw BadOption(std::to_string(request.paths) + " paths over " + std::to_string(rows) +
+                      " years are more than the " + std::to_string(kMostPathYears) +
+                      " path-years a run keeps");
+    }
+    request.output = outputOf(outputOptions);
+    if (!typed.bands.empty()) request.bands = typed.bands;
+    return request;
+  } catch (const BadOption& bad) {
+    return usageError(bad.what());
+  } catch (const console::RunTimeFailure& failure) {
+    return usageError(failure.what());
+  }
+}
+
+}  // namespace report

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "report/options.hpp"
+#include "report/strategies.hpp"
+#include "zovoda/market_path_math.hpp"
+#include "zovoda/stress_math.hpp"
+
+namespace report {
+
+// The seed of every run that names none; printed with every result, so any run can be repeated.
+inline constexpr std::uint64_t kDefaultSeed = 1993;
+// The most path-years (paths x rows) a run keeps for its percentiles.
+inline constexpr std::size_t kMostPathYears = 5'000'000;
+
+struct StressRequest {
+  std::filesystem::path rp;
+  std::optional<std::filesystem::path> history;
+  zovoda::PathKind kind = zovoda::PathKind::MonteCarlo;
+  float timeSpan = 0;
+  std::vector<StrategyName> strategies;  // in the order of the comparison
+  std::optional<float> payout;
+  std::optional<double> floor;
+  std::optional<double> solveSuccess;  // percent
+  std::size_t paths = 10000;           // Monte Carlo or bootstrap
+  std::size_t block = 5;
+  zovoda::MonteCarloModel model;
+  std::uint64_t seed = kDefaultSeed;
+  unsigned threads = 1;
+  Output output;
+  std::optional<std::filesystem::path> bands;
+};
+
+// The stress command's line, argv[1] being "stress", checked whole before anything is read.
+std::variant<StressRequest, EarlyExit> parseStressCommandLine(
+    int argc, const char* const* argv, const std::filesystem::path& dataFolder);
+
+}  // namespace report

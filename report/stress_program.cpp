@@ -1,0 +1,251 @@
+#include "report/stress_program.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <ostream>
+
+#include "console/run_time_failure.hpp"
+#include "console/value_file.hpp"
+#include "report/chart.hpp"
+#include "report/documents.hpp"
+#include "report/history_file.hpp"
+#include "report/output_files.hpp"
+#include "report/stress_documents.hpp"
+#include "report/stress_options.hpp"
+#include "report/stress_progress.hpp"
+#include "report/whole_file.hpp"
+#include "zovoda/income_tax_math.hpp"
+#include "zovoda/record_file.hpp"
+
+namespace report {
+
+namespace {
+
+// A failure with the file it concerns: the system's message before the file's name, a fault of
+// the file's content after it.
+struct StressFailure {
+  std::string message;
+  std::filesystem::path path;
+  bool inContent = false;
+};
+
+template <typename Act>
+auto onFile(const std::filesystem::path& path, Act act) {
+  try {
+    return act();
+  } catch (const console::RunTimeFailure& failure) {
+    throw StressFailure{failure.what(), path};
+  }
+}
+
+// Why the outputs cannot be written as named: one is an input, or two are one file.
+std::optional<std::string> outputsConflict(const StressRequest& request) {
+  std::vector<std::filesystem::path> inputs{request.rp};
+  if (request.history) inputs.push_back(*request.history);
+  if (std::optional<std::string> conflict = outputConflict(request.output, inputs)) return conflict;
+  if (!request.bands) return std::nullopt;
+  for (const std::filesystem::path& input : inputs) {
+    if (sameFile(*request.bands, input)) {
+      return "--bands " + request.bands->string() + " is the input file " + input.string();
+    }
+  }
+  if ((request.output.file && sameFile(*request.bands, *request.output.file)) ||
+      (request.output.chart && sameFile(*request.bands, request.output.chart->path))) {
+    return "--bands names the same file as another output: " + request.bands->string();
+  }
+  return std::nullopt;
+}
+
+zovoda::ZovodamentRecord readRecord(const std::filesystem::path& path) {
+  return onFile(path, [&] {
+    zovoda::ZovodamentSlots slots{};
+    const std::vector<float> values = console::readValueFile(path.string(), slots.size());
+    std::copy(values.begin(), values.end(), slots.begin());
+    return zovoda::recordFromSlots(slots);
+  });
+}
+
+std::vector<zovoda::StressStrategy> strategiesOf(const StressRequest& request,
+                                                 std::optional<float> payout) {
+  std::vector<zovoda::StressStrategy> strategies;
+  for (const StrategyName& name : request.strategies) {
+    zovoda::StressStrategy strategy;
+    strategy.strategy = name.code;
+    strategy.requiredPayout = payout.value_or(0);
+    strategy.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0};
+    strategy.floor = request.floor;
+    strategies.push_back(strategy);
+  }
+  return strategies;
+}
+
+std::string successText(const zovoda::StrategyStress& result) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f %% succeed",
+                result.paths == 0 ? 0.0 : 100.0 * double(result.successes) / double(result.paths));
+  return text;
+}
+
+void drawFan(const ChartFile& file, const StressReport& report) {
+  std::vector<FanPanel> panels;
+  for (const zovoda::StrategyStress& result : report.results) {
+    if (result.failure) continue;
+    FanPanel panel;
+    panel.title =
+        std::string(strategyOf(result.strategy.strategy).label) + ": " + successText(result);
+    for (std::size_t k = 0; k < result.monthlyTotal.size(); ++k) {
+      const zovoda::Percentiles& p = result.monthlyTotal[k];
+      panel.years.push_back(result.years[k]);
+      panel.p10.push_back(p.p10);
+      panel.p25.push_back(p.p25);
+      panel.p50.push_back(p.p50);
+      panel.p75.push_back(p.p75);
+      panel.p90.push_back(p.p90);
+    }
+    panel.plan = result.planMonthly;
+    if (result.strategy.strategy == zovoda::PayoutStrategy::ConstantPayout) {
+      panel.floor = result.strategy.requiredPayout;
+    } else {
+      panel.floor = result.floor;
+    }
+    panels.push_back(std::move(panel));
+  }
+  if (panels.empty()) return;
+  const zovoda::StrategyStress& first = report.results.front();
+  const std::string what = panels.size() == 1
+                               ? std::string(strategyOf(first.strategy.strategy).label) +
+                                     " strategy: " + successText(first) + " of " +
+                                     std::to_string(first.paths) + " paths"
+                               : "Monthly total in first-year dollars by strategy";
+  if (panels.size() == 1) panels.front().title.clear();
+  std::string whom = householdText(report.record);
+  whom[0] = char(std::toupper(static_cast<unsigned char>(whom[0])));
+  drawFanChart(file, what, whom + "; " + pathsText(report), panels);
+}
+
+std::string formatted(const StressReport& report, Format format) {
+  switch (format) {
+    case Format::Csv:
+      return csvTable(stressSummaryTable(report, false));
+    case Format::Json:
+      return stressJson(report).dump(2) + "\n";
+    case Format::Text:
+      break;
+  }
+  return stressText(report);
+}
+
+int run(const StressRequest& request, std::ostream& out, std::ostream& err) {
+  zovoda::StressSetup setup;
+  setup.record = readRecord(request.rp);
+  setup.timeSpan = request.timeSpan;
+  setup.threads = request.threads;
+  zovoda::PathSource& source = setup.source;
+  source.kind = request.kind;
+  source.paths = request.paths;
+  source.model = request.model;
+  source.block = request.block;
+  source.seed = request.seed;
+  if (request.history) {
+    try {
+      source.history = readHistory(*request.history);
+    } catch (const HistoryFault& fault) {
+      throw StressFailure{fault.what(), *request.history, true};
+    } catch (const console::RunTimeFailure& failure) {
+      throw StressFailure{failure.what(), *request.history};
+    }
+    const std::size_t needed = std::max<std::size_t>(zovoda::engineYears(setup), 1);
+    if (source.history.size() < needed) {
+      throw StressFailure{"row " + std::to_string(source.history.size() + 2) +
+                              ", column year: the file ends after " +
+                              std::to_string(source.history.size()) + " years; the span needs " +
+                              std::to_string(needed),
+                          *request.history, true};
+    }
+    if (request.kind == zovoda::PathKind::Bootstrap && request.block > source.history.size()) {
+      err << usageError("--block: " + std::to_string(request.block) +
+                        " years are more than the history file's " +
+                        std::to_string(source.history.size()))
+                 .err;
+      return kUsageStatus;
+    }
+  }
+
+  zovoda::StressProgress progress;
+  setup.progress = &progress;
+  std::optional<float> payout = request.payout;
+  std::optional<float> solved;
+  std::vector<zovoda::StrategyStress> results;
+  {
+    const ProgressBar bar(progress, err, ::isatty(STDERR_FILENO) == 1);
+    if (request.solveSuccess) {
+      solved = zovoda::solvePayout(setup, *request.solveSuccess / 100);
+      if (!solved) {
+        err << "talloway-report: no constant payout reaches a success rate of "
+            << figureText(*request.solveSuccess) << " %\n";
+        return 1;
+      }
+      payout = solved;
+    }
+    results = zovoda::runStress(setup, strategiesOf(request, payout));
+  }
+  bool failed = false;
+  for (const zovoda::StrategyStress& result : results) {
+    if (!result.failure) continue;
+    err << "talloway-report: " << strategyOf(result.strategy.strategy).name << ": "
+        << *result.failure << "\n";
+    failed = true;
+  }
+  const StressReport report{request, setup.record, results, solved, source.history.size()};
+  if (request.output.chart) {
+    const ChartFile& chart = *request.output.chart;
+    onFile(chart.path, [&] {
+      drawFan(chart, report);
+      return 0;
+    });
+  }
+  if (request.bands) {
+    onFile(*request.bands, [&] {
+      writeWholeText(*request.bands, csvTable(stressBandsTable(report)));
+      return 0;
+    });
+  }
+  const std::string bytes = formatted(report, request.output.format);
+  if (request.output.file) {
+    onFile(*request.output.file, [&] {
+      writeWholeText(*request.output.file, bytes);
+      return 0;
+    });
+  } else {
+    out << bytes << std::flush;
+  }
+  return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int runStressCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  auto parsed = parseStressCommandLine(argc, argv, dataFolderFromEnvironment());
+  if (const EarlyExit* exit = std::get_if<EarlyExit>(&parsed)) {
+    out << exit->out;
+    err << exit->err;
+    return exit->status;
+  }
+  const StressRequest& request = std::get<StressRequest>(parsed);
+  if (const std::optional<std::string> conflict = outputsConflict(request)) {
+    err << usageError(*conflict).err;
+    return kUsageStatus;
+  }
+  try {
+    return run(request, out, err);
+  } catch (const StressFailure& failure) {
+    err << "talloway-report: "
+        << (failure.inContent ? failure.path.string() + ": " + failure.message
+                              : failure.message + ": " + failure.path.string())
+        << "\n";
+    return 1;
+  }
+}
+
+}  // namespace report

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <ostream>
+#include <thread>
+
+#include "zovoda/stress_math.hpp"
+
+namespace report {
+
+// A progress bar on a terminal for a run that takes longer than half a second: nothing before,
+// nothing when `shown` is false, and its line cleared at the end.
+class ProgressBar {
+ public:
+  ProgressBar(const zovoda::StressProgress& progress, std::ostream& terminal, bool shown);
+  ProgressBar(const ProgressBar&) = delete;
+  ProgressBar& operator=(const ProgressBar&) = delete;
+  ~ProgressBar();
+
+ private:
+  void watch();
+  void draw();
+
+  const zovoda::StressProgress& progress_;
+  std::ostream& terminal_;
+  std::mutex lock_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  bool drawn_ = false;
+  std::thread watcher_;
+};
+
+}  // namespace report

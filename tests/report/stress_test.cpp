@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/report/report_run.hpp"
+#include "tests/support/households.hpp"
+#include "zovoda/zovoda_state.hpp"
+
+namespace {
+
+using test_support::csvRows;
+using test_support::ReportRun;
+using test_support::runReport;
+using test_support::ScratchFolder;
+
+// A single person of 75 in 2025 with savings and stock only: each year's total is the interest
+// and the dividends, easy to follow by hand.
+std::string savingsAndStock() {
+  return test_support::zovodamentFileText({.dataState = zovoda::kOrdinaryData,
+                                           .zovodamentYear = 2025,
+                                           .zovodamentAge = 75,
+                                           .maritalStatus = zovoda::kSingle,
+                                           .ssStartCode = 5,
+                                           .savingsBalance = 24000,
+                                           .stocksBalance = 120000,
+                                           .inflationPercent = 3,
+                                           .iraRate = 0.06f,
+                                           .savingsRate = 0.05f,
+                                           .dividendRate = 0.04f,
+                                           .realEstateGrowth = zovoda::kRealEstateKeepsPace});
+}
+
+// Two paths of two years: 2001 starts with a crash, 2002 with 12 % inflation.
+constexpr const char* kHistory =
+    "year,inflation,stock_price_change,dividend_yield,interest_rate\n"
+    "2001,2,-50,4,3\n"
+    "2002,12,10,6,5\n"
+    "2003,3,20,3,2\n";
+
+// By hand, in first-year dollars (the prices of 2026 and 2027 against 2025):
+// start 2001: stock 60000 then 66000, savings 24000; totals (720 + 2400) / 12 = 260 over 1.02
+// = 254.90 and (1200 + 3960) / 12 = 430 over 1.1424 = 376.40; closing 90000 / 1.1424 = 78781.5.
+// start 2002: stock 132000 then 158400; totals (1200 + 7920) / 12 = 760 over 1.12 = 678.57 and
+// (480 + 4752) / 12 = 436 over 1.1536 = 377.95; closing 182400 / 1.1536 = 158113.7.
+// With a floor of 300 the crash fails in its first year; the inflation path holds.
+TEST(Stress, AHistoryFileWorkedOutByHand) {
+  ScratchFolder folder;
+  folder.write("RP", savingsAndStock());
+  folder.write("history.csv", kHistory);
+  const ReportRun run =
+      runReport(folder, {"stress", "--span", "2", "--strategy", "basic", "--history", "history.csv",
+                         "--floor", "300", "--format", "csv", "--bands", "bands.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<test_support::CsvRow> summary = csvRows(run.out);
+  ASSERT_EQ(summary.size(), 2u) << run.out;
+  EXPECT_EQ(summary[0],
+            (test_support::CsvRow{"strategy", "payout", "paths", "success_rate", "floor",
+                                  "median_closing_total", "exhausted_share", "worst_start_year"}));
+  EXPECT_EQ(summary[1],
+            (test_support::CsvRow{"basic", "", "2", "0.5", "300", "118448", "0", "2001"}));
+
+  const std::vector<test_support::CsvRow> bands = csvRows(folder.read("bands.csv"));
+  ASSERT_EQ(bands.size(), 7u);
+  EXPECT_EQ(bands[0], (test_support::CsvRow{"strategy", "year", "measure", "p10", "p25", "p50",
+                                            "p75", "p90"}));
+  // Year 0 is the household's own: 100 + 400 a month, 144000 in the balances.
+  EXPECT_EQ(bands[1], (test_support::CsvRow{"basic", "2025", "monthly_total", "500", "500", "500",
+                                            "500", "500"}));
+  EXPECT_EQ(bands[2], (test_support::CsvRow{"basic", "2025", "total_balance", "144000", "144000",
+                                            "144000", "144000", "144000"}));
+  // 254.90 and 678.57: a tenth of the way is 297.27, halfway 466.74.
+  EXPECT_EQ(bands[3], (test_support::CsvRow{"basic", "2026", "monthly_total", "297", "361", "467",
+                                            "573", "636"}));
+  EXPECT_EQ(bands[5], (test_support::CsvRow{"basic", "2027", "monthly_total", "377", "377", "377",
+                                            "378", "378"}));
+  EXPECT_EQ(bands[6][3], "86715");  // 78781.5 + 0.1 x 79332.2
+
+  const ReportRun text = runReport(folder, {"stress", "--span", "2", "--strategy", "basic",
+                                            "--history", "history.csv", "--floor", "300"});
+  EXPECT_NE(text.out.find("Start years that fail\nBasic: 2001\n"), std::string::npos) << text.out;
+}
+
+// Every path draws from its own stream: the bytes do not depend on the threads.
+TEST(Stress, TheSameSeedGivesTheSameBytesOnAnyNumberOfThreads) {
+  ScratchFolder folder;
+  folder.write("RP", test_support::zovodamentFileText(test_support::kMarriedOf1993));
+  const auto run = [&](const std::string& threads, const std::string& seed) {
+    return runReport(folder, {"stress", "--span", "25", "--paths", "600", "--payout", "2500",
+                              "--seed", seed, "--threads", threads, "--format", "json"});
+  };
+  const ReportRun one = run("1", "7"), four = run("4", "7"), other = run("4", "8");
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(one.out, four.out);
+  EXPECT_NE(one.out, other.out);
+  const nlohmann::json document = nlohmann::json::parse(one.out);
+  EXPECT_EQ(document["inputs"]["seed"], 7);
+  EXPECT_EQ(document["summary"].size(), 5u);
+  EXPECT_EQ(document["bands"].size(), 5u * 26 * 2);
+}
+
+// Without volatility every random path is the household's own plan: all paths alike, all
+// succeeding or all failing.
+TEST(Stress, NoVolatilityGivesThePlan) {
+  ScratchFolder folder;
+  folder.write("RP", test_support::zovodamentFileText(test_support::kMarriedOf1993));
+  const ReportRun run =
+      runReport(folder, {"stress", "--span", "20", "--paths", "50", "--stock-volatility", "0",
+                         "--inflation-volatility", "0", "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json document = nlohmann::json::parse(run.out);
+  for (const nlohmann::json& row : document["summary"]) {
+    EXPECT_TRUE(row["success_rate"] == 0 || row["success_rate"] == 1) << row["strategy"];
+    EXPECT_EQ(row["exhausted_share"], 0) << row["strategy"];
+  }
+  for (const nlohmann::json& band : document["bands"]) {
+    EXPECT_EQ(band["p10"], band["p90"]) << band;
+  }
+}
+
+// The largest whole-dollar payout that reaches the rate: one dollar more does not.
+TEST(Stress, SolvesTheSafePayout) {
+  ScratchFolder folder;
+  folder.write("RP", test_support::zovodamentFileText(test_support::kMarriedOf1993));
+  const std::vector<std::string> common{"stress",          "--span",   "30",
+                                        "--paths",         "400",      "--strategy",
+                                        "constant-payout", "--format", "csv"};
+  auto solve = common;
+  solve.insert(solve.end(), {"--solve-payout", "--success", "90"});
+  const ReportRun solved = runReport(folder, solve);
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  const std::vector<test_support::CsvRow> rows = csvRows(solved.out);
+  ASSERT_EQ(rows.size(), 2u);
+  const std::string payout = rows[1][1];
+  EXPECT_GE(std::stod(rows[1][3]), 0.9);
+  auto above = common;
+  above.insert(above.end(), {"--payout", std::to_string(std::stoi(payout) + 1)});
+  const ReportRun more = runReport(folder, above);
+  EXPECT_LT(std::stod(csvRows(more.out)[1][3]), 0.9) << payout;
+}
+
+// A bad option: one line and the usage, status 64; a bad history file: the row and the column,
+// status 1. Nothing is written either way.
+TEST(Stress, BadOptionsAndFiles) {
+  ScratchFolder folder;
+  folder.write("RP", savingsAndStock());
+  folder.write("history.csv", kHistory);
+  folder.write("gap.csv",
+               "year,inflation,stock_price_change,dividend_yield,interest_rate\n"
+               "2001,2,-50,4,3\n2003,3,20,3,2\n");
+  folder.write("text.csv",
+               "year,inflation,stock_price_change,dividend_yield,interest_rate\n"
+               "2001,2,-50,4,3\n2002,high,10,6,5\n");
+  folder.write("column.csv", "year,inflation,stock_price_change,interest_rate\n2001,2,-50,3\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string line;
+  };
+  const std::vector<std::string> out{"--output",  "out.txt", "--bands",
+                                     "bands.csv", "--chart", "fan.png"};
+  const std::vector<Case> cases{
+      {{"--paths", "0"}, 64, "talloway-report: --paths: not a whole number from 1 to 5000000: '0'"},
+      {{"--paths", "-5"},
+       64,
+       "talloway-report: --paths: not a whole number from 1 to 5000000: '-5'"},
+      {{"--stock-volatility", "-1"}, 64, "talloway-report: --stock-volatility: below 0: -1"},
+      {{"--inflation-volatility", "-0.5"},
+       64,
+       "talloway-report: --inflation-volatility: below 0: -0.5"},
+      {{"--solve-payout", "--success", "101"},
+       64,
+       "talloway-report: --success: not from 0 to 100: 101"},
+      {{"--solve-payout", "--success", "-1"},
+       64,
+       "talloway-report: --success: not from 0 to 100: -1"},
+      {{"--history", "history.csv", "--bootstrap", "10", "--block", "4"},
+       64,
+       "talloway-report: --block: 4 years are more than the history file's 3"},
+      {{"--history", "gap.csv"},
+       1,
+       "talloway-report: gap.csv: row 3, column year: 2003 does not follow 2001"},
+      {{"--history", "text.csv"},
+       1,
+       "talloway-report: text.csv: row 3, column inflation: not a number: 'high'"},
+      {{"--history", "column.csv"},
+       1,
+       "talloway-report: column.csv: row 1, column dividend_yield: missing; the header is "
+       "year,inflation,stock_price_change,dividend_yield,interest_rate"},
+      {{"--history", "history.csv", "--span", "5"},
+       1,
+       "talloway-report: history.csv: row 5, column year: the file ends after 3 years; the span "
+       "needs 5"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments{"stress"};
+    if (std::find(c.arguments.begin(), c.arguments.end(), "--span") == c.arguments.end()) {
+      arguments.insert(arguments.end(), {"--span", "2"});
+    }
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    arguments.insert(arguments.end(), out.begin(), out.end());
+    const ReportRun run = runReport(folder, arguments);
+    const std::string where = c.arguments.front() + " " + c.arguments.back();
+    EXPECT_EQ(run.status, c.status) << where;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.line) << where;
+    if (c.status == 64) {
+      EXPECT_NE(run.err.find("usage:"), std::string::npos) << where;
+    }
+    EXPECT_EQ(run.out, "") << where;
+    for (const char* file : {"out.txt", "bands.csv", "fan.png"}) {
+      EXPECT_FALSE(std::filesystem::exists(folder.path() / file)) << where << " " << file;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zovoda/market_path_math.hpp"
+#include "zovoda/zovoda_state.hpp"
+
+namespace zovoda {
+
+// Where the paths of a stress run come from.
+enum class PathKind { MonteCarlo, History, Bootstrap };
+
+struct PathSource {
+  PathKind kind = PathKind::MonteCarlo;
+  std::size_t paths = 10000;  // Monte Carlo and bootstrap; history has one per start year
+  MonteCarloModel model;
+  std::vector<HistoryYear> history;
+  std::size_t block = 5;
+  std::uint64_t seed = 0;
+};
+
+// How far a run has come, for a progress bar: `done` of `total` paths of the current pass.
+struct StressProgress {
+  std::atomic<std::size_t> done{0};
+  std::atomic<std::size_t> total{0};
+};
+
+struct StressSetup {
+  ZovodamentRecord record;
+  float timeSpan = 0;
+  float normalizationYear = kStartNormalizationYear;
+  float maxBenefit = kStartMaxBenefit;
+  PathSource source;
+  unsigned threads = 1;
+  StressProgress* progress = nullptr;
+};
+
+struct StressStrategy {
+  PayoutStrategy strategy = PayoutStrategy::Basic;
+  float requiredPayout = 0;  // constant payout, a month in first-year dollars
+  TaxChoices tax;
+  // The lowest monthly total in first-year dollars a successful path keeps to; by default 80 %
+  // of the strategy's first-year total in the household's own plan. Not for constant payout.
+  std::optional<double> floor;
+};
+
+struct Percentiles {
+  double p10 = 0, p25 = 0, p50 = 0, p75 = 0, p90 = 0;
+};
+
+// The percentiles of `values` (sorted in place), each between the two nearest order statistics.
+Percentiles percentilesOf(std::vector<double>& values);
+
+// The outcome of one strategy over every path. Money in first-year dollars: nominal figures are
+// divided by the prices of their year against the zovodament year's.
+struct StrategyStress {
+  StressStrategy strategy;
+  double floor = 0;                 // the floor used; 0 for constant payout
+  std::vector<float> years;         // the calendar year of each row
+  std::vector<double> planMonthly;  // the household's own plan
+  std::size_t paths = 0;
+  std::size_t successes = 0;
+  std::size_t exhausted = 0;  // savings and stock both used up at some year's end
+  double medianClosingSavings = 0, medianClosingStock = 0, medianClosingIra = 0;
+  double medianClosingTotal = 0;
+  std::vector<Percentiles> monthlyTotal;  // one per row
+  std::vector<Percentiles> totalBalance;  // the three balances at the year's end
+  // History only: the start years of the paths that fail, and the worst start year (the lowest
+  // monthly total, then the lowest closing total).
+  std::vector<int> failedStartYears;
+  std::optional<int> worstStartYear;
+  // The run-time message the household's own plan ends with; no paths are run then.
+  std::optional<std::string> failure;
+};
+
+// The number of paths the source gives for a run of `years` engine years after the first.
+std::size_t pathCount(const PathSource& source, std::size_t years);
+
+// The engine years after the first that a run over the span takes.
+std::size_t engineYears(const StressSetup& setup);
+
+// Every strategy over the same paths. A path on which the engine fails (a figure beyond single
+// precision) counts as failed, its later years as 0.
+std::vector<StrategyStress> runStress(const StressSetup& setup,
+                                      const std::vector<StressStrategy>& strategies);
+
+// The largest whole-dollar constant payout whose success share over the paths is at least
+// `share` (0 to 1); none when not even a payout of 0 reaches it.
+std::optional<float> solvePayout(const StressSetup& setup, double share);
+
+}  // namespace zovoda
