@@ -15,17 +15,28 @@ std::string numberToText(float value);
 // ("Overflow") for an infinite or undefined value.
 std::string formatNumber(float value);
 
-// The same texts in a buffer of their own, for the paths that print many numbers: no allocation.
+// formatNumber's text written at `out`, which has room for kMostNumberChars characters; returns
+// the end of the text. For the paths that print many numbers: no allocation.
+inline constexpr std::size_t kMostNumberChars = 14;  // "-1.234567E-45" and the blank
+char* writeNumber(float value, char* out);
+
+// The same texts in a buffer of their own.
 class NumberText {
  public:
-  explicit NumberText(float value);
+  explicit NumberText(float value)
+      : size_(std::uint8_t(writeNumber(value, chars_.data()) - 1 - chars_.data())) {}
+  // The same text by the general rounding alone, without the direct path for whole numbers
+  // below 10^7: the text that path is held to.
+  static NumberText byRounding(float value);
   // numberToText's text.
   std::string_view view() const { return {chars_.data(), size_}; }
   // formatNumber's text.
   std::string_view withBlank() const { return {chars_.data(), size_ + 1u}; }
 
  private:
-  std::array<char, 16> chars_;  // at most "-1.234567E-45" and the blank
+  NumberText() = default;
+
+  std::array<char, kMostNumberChars> chars_;
   std::uint8_t size_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "console/number_text.hpp"
 #include "console/run_time_failure.hpp"
@@ -147,21 +148,68 @@ char* writeDigitsPart(const SevenDigits& x, char* out) {
   return out;
 }
 
-}  // namespace
-
-NumberText::NumberText(float value) {
+// numberToText's text by the rounding above, for any value; returns its end.
+char* writeRounded(float value, char* out) {
   // No number text exists beyond the single-precision range.
   if (!std::isfinite(value)) throw RunTimeFailure(failure::kOverflow);
-  char* out = chars_.data();
   if (value == 0) {
     *out++ = ' ';
     *out++ = '0';
-  } else {
-    *out++ = value < 0 ? '-' : ' ';
-    out = writeDigitsPart(sevenDigits(std::fabs(value)), out);
+    return out;
   }
-  size_ = std::uint8_t(out - chars_.data());
-  *out = ' ';
+  *out++ = value < 0 ? '-' : ' ';
+  return writeDigitsPart(sevenDigits(std::fabs(value)), out);
+}
+
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = char('0' + i / 10);
+    pairs[2 * i + 1] = char('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The digits of n, written backwards from `end`.
+void writeWholeDigits(std::uint32_t n, char* end) {
+  while (n >= 100) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
+    n /= 100;
+  }
+  if (n >= 10) {
+    std::memcpy(end - 2, &kDigitPairs[2 * n], 2);
+  } else {
+    end[-1] = char('0' + n);
+  }
+}
+
+}  // namespace
+
+// A whole number below 10^7 is its own digits: nothing to round, never the E form. Most figures
+// of a table are such amounts.
+char* writeNumber(float value, char* out) {
+  const float magnitude = std::fabs(value);
+  const std::uint32_t whole = magnitude < 1e7f ? std::uint32_t(magnitude) : 0;
+  char* end;
+  if (float(whole) == magnitude) {
+    *out++ = value < 0 ? '-' : ' ';
+    end = out + (whole == 0 ? 1 : digitCount(whole));
+    writeWholeDigits(whole, end);
+  } else {
+    end = writeRounded(value, out);
+  }
+  *end = ' ';
+  return end + 1;
+}
+
+NumberText NumberText::byRounding(float value) {
+  NumberText text;
+  char* const end = writeRounded(value, text.chars_.data());
+  text.size_ = std::uint8_t(end - text.chars_.data());
+  *end = ' ';
+  return text;
 }
 
 std::string numberToText(float value) {

@@ -104,5 +104,23 @@ TEST(NumberTextSweep, EveryClassOfFloatReadsBackWithinItsWidth) {
   EXPECT_EQ(failures, 0);
 }
 
+// Whole numbers below 10^7 take a direct path of their own; over every one of them, either sign,
+// it must give the text of the general rounding.
+TEST(NumberTextSweep, EveryWholeNumberBelowTenMillionReadsAsTheGeneralRoundingGivesIt) {
+  int failures = 0;
+  for (const float sign : {1.0f, -1.0f}) {
+    for (std::int32_t n = 0; n < 10'000'000; ++n) {
+      const float value = sign * float(n);
+      const NumberText direct(value);
+      const NumberText rounded = NumberText::byRounding(value);
+      if (direct.withBlank() != rounded.withBlank() && ++failures <= 10) {
+        ADD_FAILURE() << value << ": \"" << direct.withBlank() << "\" in place of \""
+                      << rounded.withBlank() << '"';
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 }  // namespace
 }  // namespace console
