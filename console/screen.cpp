@@ -5,12 +5,14 @@
 namespace console {
 
 Screen::Screen() {
+  blank_.fill(Cell{' ', color_});
   clear();
 }
 
 void Screen::clear() {
   if (observer_.observer != nullptr) observer_.observer->clearing(*this);
-  for (auto& line : cells_) line.fill(Cell{' ', color_});
+  rows_.fill(blank_);
+  top_ = 0;
   row_ = 1;
   column_ = 1;
   ++revision_;
@@ -24,11 +26,18 @@ void Screen::locate(int row, int column) {
 
 void Screen::setColor(int foreground, int background) {
   color_ = Color{std::uint8_t(foreground), std::uint8_t(background)};
+  blank_.fill(Cell{' ', color_});
+}
+
+Screen::Cells Screen::cells() const {
+  Cells cells;
+  for (int row = 1; row <= kRows; ++row) cells[std::size_t(row - 1)] = rowCells(row);
+  return cells;
 }
 
 std::string Screen::rowText(int row) const {
   std::string text;
-  for (const Cell& c : cells_[row - 1]) text += c.character;
+  for (const Cell& c : rowCells(row)) text += c.character;
   return text;
 }
 
@@ -36,7 +45,7 @@ std::string Screen::rowText(int row) const {
 // wraps, so a line of exactly 80 characters followed by a line end gives no empty line.
 void Screen::putChar(char c) {
   if (column_ > kColumns) newLine();
-  cells_[row_ - 1][column_ - 1] = Cell{c, color_};
+  writableRow(row_)[std::size_t(column_ - 1)] = Cell{c, color_};
   ++column_;
   ++revision_;
 }
@@ -48,7 +57,7 @@ void Screen::writeRaw(std::string_view text) {
   while (!text.empty()) {
     if (column_ > kColumns) newLine();
     const std::size_t count = std::min(text.size(), std::size_t(kColumns + 1 - column_));
-    Cell* cell = &cells_[row_ - 1][column_ - 1];
+    Cell* cell = &writableRow(row_)[std::size_t(column_ - 1)];
     for (char c : text.substr(0, count)) *cell++ = Cell{c, color_};
     column_ += int(count);
     text.remove_prefix(count);
@@ -66,10 +75,12 @@ void Screen::newLine() {
   ++revision_;
 }
 
+// Row 1 leaves and its slot comes back blank as row 24; nothing else moves.
 void Screen::scrollWindow() {
-  if (observer_.observer != nullptr) observer_.observer->rowScrolledOff(cells_[0]);
-  for (int r = 0; r + 1 < kWindowRows; ++r) cells_[r] = cells_[r + 1];
-  cells_[kWindowRows - 1].fill(Cell{' ', color_});
+  Row& leaving = writableRow(1);
+  if (observer_.observer != nullptr) observer_.observer->rowScrolledOff(leaving);
+  leaving = blank_;
+  top_ = top_ + 1 < kWindowRows ? top_ + 1 : 0;
   ++scrollCount_;
 }
 

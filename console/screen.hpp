@@ -23,7 +23,8 @@ struct Cell {
 class ScreenObserver;
 
 // The 25x80 text screen as a plain value. Rows 1 to 24 form the TextWindow, the only rows that
-// line ends and wrapping scroll; row 25 is reached only by placing the cursor on it.
+// line ends and wrapping scroll; row 25 is reached only by placing the cursor on it. The window's
+// rows are kept as a ring, so that a scroll moves its start instead of 23 rows of cells.
 class Screen : public OutputDevice {
  public:
   static constexpr int kRows = 25;
@@ -47,10 +48,11 @@ class Screen : public OutputDevice {
   int row() const { return row_; }
   int column() const override { return column_; }
   Color color() const { return color_; }
-  const Cell& cell(int row, int column) const {
-    return cells_[std::size_t(row - 1)][std::size_t(column - 1)];
-  }
-  const Cells& cells() const { return cells_; }
+  const Cell& cell(int row, int column) const { return rowCells(row)[std::size_t(column - 1)]; }
+  // The cells of one row, 1 to 25.
+  const Row& rowCells(int row) const { return rows_[slotOf(row)]; }
+  // Every row, top to bottom.
+  Cells cells() const;
   // The text of one row, 80 characters.
   std::string rowText(int row) const;
   // Counts every scroll of the TextWindow, so that an editor can follow text it printed.
@@ -65,9 +67,18 @@ class Screen : public OutputDevice {
   void writeRaw(std::string_view text) override;
 
  private:
+  // Where row 1 to 25 is kept in rows_: the window's rows from top_ on, row 25 last.
+  std::size_t slotOf(int row) const {
+    if (row > kWindowRows) return kWindowRows;
+    const int slot = top_ + row - 1;
+    return std::size_t(slot < kWindowRows ? slot : slot - kWindowRows);
+  }
+  Row& writableRow(int row) { return rows_[slotOf(row)]; }
   void scrollWindow();
 
-  Cells cells_{};
+  Cells rows_{};
+  int top_ = 0;  // the slot of row 1
+  Row blank_{};  // a row of blanks in the current colours, for clearing and scrolling
   int row_ = 1;
   int column_ = 1;
   Color color_{7, 0};

@@ -26,10 +26,9 @@ const std::string Scrollback::kWheelUp{'\0', char(0xF0)};
 const std::string Scrollback::kWheelDown{'\0', char(0xF1)};
 
 void Scrollback::clearing(const Screen& screen) {
-  const Screen::Cells& cells = screen.cells();
-  std::size_t rows = cells.size();
-  while (rows > 0 && !hasText(cells[rows - 1])) --rows;
-  for (std::size_t r = 0; r < rows; ++r) keep(cells[r]);
+  int rows = Screen::kRows;
+  while (rows > 0 && !hasText(screen.rowCells(rows))) --rows;
+  for (int r = 1; r <= rows; ++r) keep(screen.rowCells(r));
 }
 
 void Scrollback::keep(const Screen::Row& row) {
@@ -77,7 +76,7 @@ Screen::Cells Scrollback::shown(const Screen& screen) const {
   const std::size_t top = count_ - offset_;
   for (std::size_t r = 0; r < std::size_t(Screen::kWindowRows); ++r) {
     const std::size_t i = top + r;
-    cells[r] = i < count_ ? line(i) : screen.cells()[i - count_];
+    cells[r] = i < count_ ? line(i) : screen.rowCells(int(i - count_) + 1);
   }
   Screen::Row& hint = cells[Screen::kRows - 1];
   hint.fill(Cell{' ', kHintColor});

@@ -75,6 +75,24 @@ TEST(Screen, LineEndAtTheFootScrollsRowsOneTo24AndKeepsRow25) {
   }
 }
 
+TEST(Screen, ScrollingPastAWholeWindowKeepsEveryRowInItsPlace) {
+  // 30 lines from row 24 scroll the window more often than it has rows.
+  Screen screen = labelledScreen();
+  screen.locate(24, 1);
+  for (int line = 1; line <= 30; ++line) screen.printLine("line " + std::to_string(line));
+  for (int row = 1; row <= 23; ++row) {
+    EXPECT_EQ(screen.rowText(row), padded("line " + std::to_string(row + 7))) << rowLabel(row);
+  }
+  EXPECT_EQ(screen.rowText(24), padded(""));
+  EXPECT_EQ(screen.cell(24, 1).color, (Color{2, 0}));
+  EXPECT_EQ(screen.rowText(25), padded(rowLabel(25)));
+  EXPECT_EQ(screen.scrollCount(), 30u);
+  const Screen::Cells cells = screen.cells();
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    EXPECT_EQ(cells[std::size_t(row - 1)], screen.rowCells(row)) << rowLabel(row);
+  }
+}
+
 TEST(Screen, CharacterPastColumn80OfRow25WrapsIntoTheTextWindow) {
   Screen screen = labelledScreen();
   screen.locate(25, 80);
