@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
@@ -31,6 +32,9 @@ class OutputDevice {
   // Writes characters one by one with the device's wrapping rule, without the fit check. A
   // device may write a run of them at once, with the same result.
   virtual void writeRaw(std::string_view text);
+  // True when `size` characters fit in the room left on this line: written as one run or as
+  // items and blanks, they then give the same line.
+  bool fitsOnLine(std::size_t size) const { return int(size) <= kWidth + 1 - column(); }
 
  protected:
   virtual void putChar(char c) = 0;

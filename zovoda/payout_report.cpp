@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "console/line_entry.hpp"
+#include "console/number_text.hpp"
 
 namespace zovoda {
 
@@ -29,6 +30,45 @@ constexpr std::array<std::array<int, 6>, 8> kPads{{
     {6, 5, 4, 3, 2, 1},  // Total
 }};
 
+// A row's items side by side, to be written in one piece where they fit on the line.
+class ComposedLine {
+ public:
+  ComposedLine() { chars_.fill(' '); }
+  // The line starts out blank.
+  void spaces(int n) { size_ += std::size_t(n); }
+  void printNumber(float value) {
+    size_ = std::size_t(console::writeNumber(value, &chars_[size_]) - chars_.data());
+  }
+  std::size_t size() const { return size_; }
+  std::string_view text() const { return {chars_.data(), size_}; }
+
+ private:
+  // 3 blanks and the year, then 8 figures of at most 6 blanks and a number each.
+  std::array<char, 3 + console::kMostNumberChars + 8 * (6 + console::kMostNumberChars)> chars_;
+  std::size_t size_ = 0;
+};
+
+// The items of a payout row, on a device or into a ComposedLine.
+template <class Line>
+void layOutRow(Line& line, const PayoutRun& run) {
+  const std::array<std::pair<PayoutColumn, float>, 8> figures{{
+      {PayoutColumn::Pension, run.P},
+      {PayoutColumn::SocialSecurity, run.SS},
+      {PayoutColumn::Savings, run.Ms},
+      {PayoutColumn::Stock, run.Mk},
+      {PayoutColumn::Ira, run.Mi},
+      {PayoutColumn::RealEstate, run.R},
+      {PayoutColumn::Other, run.O},
+      {PayoutColumn::Total, run.T},
+  }};
+  line.spaces(3);
+  line.printNumber(run.y);
+  for (const auto& [column, value] : figures) {
+    line.spaces(columnPad(column, value));
+    line.printNumber(value);
+  }
+}
+
 float floorOf(float value) {
   return float(std::floor(double(value)));
 }
@@ -36,10 +76,11 @@ float floorOf(float value) {
 }  // namespace
 
 int columnPad(PayoutColumn column, float value) {
-  const auto& pads = kPads[std::size_t(column)];
+  static constexpr std::array<float, 5> kBounds{10, 100, 1000, 10000, 100000};
+  // The bounds rise, so the count of those not above the value is the first one above it.
   std::size_t size = 0;
-  for (float bound = 10; size < 5 && !(value < bound); bound *= 10) ++size;
-  return pads[size];
+  for (float bound : kBounds) size += !(value < bound);
+  return kPads[std::size_t(column)][size];
 }
 
 void printPayoutHeader(OutputDevice& device, const ZovodaState& state) {
@@ -84,21 +125,13 @@ void printPayoutHeader(OutputDevice& device, const ZovodaState& state) {
 }
 
 void printPayoutRow(OutputDevice& device, const PayoutRun& run) {
-  const std::array<std::pair<PayoutColumn, float>, 8> figures{{
-      {PayoutColumn::Pension, run.P},
-      {PayoutColumn::SocialSecurity, run.SS},
-      {PayoutColumn::Savings, run.Ms},
-      {PayoutColumn::Stock, run.Mk},
-      {PayoutColumn::Ira, run.Mi},
-      {PayoutColumn::RealEstate, run.R},
-      {PayoutColumn::Other, run.O},
-      {PayoutColumn::Total, run.T},
-  }};
-  device.spaces(3);
-  device.printNumber(run.y);
-  for (const auto& [column, value] : figures) {
-    device.spaces(columnPad(column, value));
-    device.printNumber(value);
+  ComposedLine line;
+  layOutRow(line, run);
+  if (device.fitsOnLine(line.size())) {
+    device.writeRaw(line.text());
+  } else {
+    // Too long for the line: the items wrap one by one, as the device places them.
+    layOutRow(device, run);
   }
   device.endLine();
 }

@@ -157,6 +157,24 @@ TEST(PayoutRow, LastDigitsFallUnderTheHeadings) {
   }
 }
 
+TEST(PayoutRow, ARowTooLongForTheLineWrapsItemByItem) {
+  // Figures in the exponent form make a row of 125 characters: the IRA figure no longer fits in
+  // the 7 columns left and starts the next line whole, on the Screen and on the Printer alike.
+  ConsoleAfterMenu c;
+  const PayoutRun run =
+      rowOf(2001, {12345678, 12345678, 12345678, 12345678, 12345678, 12345678, 12345678, 12345678});
+  zovoda::printPayoutRow(c.screen, run);
+  zovoda::printPayoutRow(c.printer, run);
+  // Each figure: its blanks (2, 2, 2, 1 | 1, 2, 1, 1) and " 1.234568E+07 ".
+  const std::string first =
+      "    2001    1.234568E+07    1.234568E+07    1.234568E+07   1.234568E+07  ";
+  const std::string second = " 1.234568E+07    1.234568E+07   1.234568E+07   1.234568E+07 ";
+  EXPECT_EQ(c.textAt(1), first.substr(0, first.find_last_not_of(' ') + 1));
+  EXPECT_EQ(c.textAt(2), second.substr(0, second.size() - 1));
+  EXPECT_EQ(c.screen.row(), 3);
+  EXPECT_EQ(c.sink.bytes, first + "\r\n" + second + "\r\n");
+}
+
 TEST(PayoutHeader, HeadingsEndWhereTheFiguresEndButIra) {
   ConsoleAfterMenu c;
   zovoda::printPayoutHeader(c.screen, basicRunState(1));
