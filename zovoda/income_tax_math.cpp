@@ -55,14 +55,17 @@ double planPriceLevel(const ZovodamentRecord& record, float y) {
 }  // namespace
 
 float taxIndex(const ZovodamentRecord& record, float normalizationYear, float y) {
-  return taxIndexAt(record, normalizationYear, planPriceLevel(record, y));
+  return taxIndexAt(taxIndexBase(record, normalizationYear), planPriceLevel(record, y));
 }
 
-float taxIndexAt(const ZovodamentRecord& record, float normalizationYear, double priceLevel) {
+float taxIndexBase(const ZovodamentRecord& record, float normalizationYear) {
   const double zovodamentYear = record.zovodamentYear;
-  const float e0 = zovodamentYear <= double(normalizationYear) + 9
-                       ? console::storedSingle(std::pow(1.035, zovodamentYear - normalizationYear))
-                       : 1.0f;
+  return zovodamentYear <= double(normalizationYear) + 9
+             ? console::storedSingle(std::pow(1.035, zovodamentYear - normalizationYear))
+             : 1.0f;
+}
+
+float taxIndexAt(float e0, double priceLevel) {
   return console::storedSingle(priceLevel * e0);
 }
 
@@ -78,12 +81,14 @@ double bracketTax(double b, float maritalStatus) {
 
 float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
                 const TaxChoices& tax) {
-  return incomeTax(run, record, normalizationYear, tax, planPriceLevel(record, run.y));
+  PayoutRun indexed = run;
+  indexed.E0 = taxIndexBase(record, normalizationYear);
+  return incomeTax(indexed, record, tax, planPriceLevel(record, run.y));
 }
 
-float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
-                const TaxChoices& tax, double priceLevel) {
-  const float E = taxIndexAt(record, normalizationYear, priceLevel);
+float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, const TaxChoices& tax,
+                double priceLevel) {
+  const float E = taxIndexAt(run.E0, priceLevel);
   if (E == 0) throw console::RunTimeFailure(console::failure::kDivisionByZero);
   // The formula counts in persons: the status code itself, 1 single or 2 married.
   const double m = record.maritalStatus;

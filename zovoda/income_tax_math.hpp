@@ -13,9 +13,12 @@ inline constexpr float kDefaultPensionTaxShare = 0.9f;
 // years.
 float taxIndex(const ZovodamentRecord& record, float normalizationYear, float y);
 
-// The same from the prices of the year against the zovodament year's: (1 + inflation)^(y - year)
-// where inflation stays the record's.
-float taxIndexAt(const ZovodamentRecord& record, float normalizationYear, double priceLevel);
+// E0: the index's growth up to the zovodament year, the same in every year of a run.
+float taxIndexBase(const ZovodamentRecord& record, float normalizationYear);
+
+// E from its base E0 and the prices of the year against the zovodament year's:
+// (1 + inflation)^(y - year) where inflation stays the record's.
+float taxIndexAt(float e0, double priceLevel);
 
 // The federal tax of the bracket tables on b, the monthly income after exemptions and
 // deductions in base-year dollars, before the state and local tax. A bracket applies when b is
@@ -29,8 +32,8 @@ double bracketTax(double b, float maritalStatus);
 float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
                 const TaxChoices& tax);
 
-// The same with the tax index of `priceLevel` (taxIndexAt).
-float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, float normalizationYear,
-                const TaxChoices& tax, double priceLevel);
+// The same with the tax index of the run's base (run.E0) at `priceLevel` (taxIndexAt).
+float incomeTax(const PayoutRun& run, const ZovodamentRecord& record, const TaxChoices& tax,
+                double priceLevel);
 
 }  // namespace zovoda

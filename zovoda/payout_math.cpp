@@ -18,10 +18,9 @@ namespace {
 // the row.
 void finishYear(PayoutRun& run, const ZovodaState& state, PayoutSink& sink, double priceLevel) {
   if (state.strategy == PayoutStrategy::AfterTaxes) {
-    run.X =
-        state.law == TaxLaw::Of2026
-            ? incomeTax2026(run, state.record, state.tax, lawIndex2026(state.record, priceLevel))
-            : incomeTax(run, state.record, state.normalizationYear, state.tax, priceLevel);
+    run.X = state.law == TaxLaw::Of2026 ? incomeTax2026(run, state.record, state.tax,
+                                                        lawIndex2026(state.record, priceLevel))
+                                        : incomeTax(run, state.record, state.tax, priceLevel);
   }
   run.T = console::storedSingle(double(run.P) + run.SS + run.Ms + run.Mi + run.Mk + run.R +
                                 (double(run.O) - run.X));
@@ -63,6 +62,7 @@ PayoutRun firstYear(const ZovodaState& state, PayoutSink& sink) {
   run.S = record.savingsBalance;
   run.I = record.iraBalance;
   run.K = record.stocksBalance;
+  run.E0 = taxIndexBase(record, state.normalizationYear);
   yearlyInterest(run, record);
   requiredDistribution(run, state);
 

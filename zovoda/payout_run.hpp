@@ -37,6 +37,7 @@ struct PayoutRun {
   // 2026 law: the part of the year's required IRA distribution beyond the IRA interest it pays
   // out; it moves to savings at the year's end and is taxed in the year.
   float D = 0;
+  float E0 = 1;  // the tax index's growth up to the zovodament year, set with the first year
 };
 
 }  // namespace zovoda

@@ -9,6 +9,7 @@
 #include "tests/support/failure_of.hpp"
 #include "tests/support/households.hpp"
 #include "tests/zovoda/payout_testing.hpp"
+#include "zovoda/income_tax_math.hpp"
 
 namespace {
 
@@ -243,6 +244,21 @@ TEST(PayoutEngine, ConstantDollarsKeepBenefitsAndStocksWhileSavingsIraOtherAndPe
   for (const PayoutRun& row : run.rows) {
     EXPECT_EQ(row.S, row.I) << row.y;  // both shrink by the same d
     EXPECT_EQ(row.K, 12000) << row.y;
+  }
+}
+
+TEST(PayoutEngine, AfterTaxesEachYearsTaxIsThatOfItsOwnTaxIndex) {
+  // Zovodament 7 years after the normalization year: the index starts at 1.035^7, not at 1.
+  ZovodamentRecord record = kSingleAt65;
+  record.zovodamentYear = 2000;
+  record.otherMonthly = 3000;
+  ZovodaState state = stateOf(record, 12, PayoutStrategy::AfterTaxes);
+  state.tax = {1, 0, 0.9f, 0};
+  const Study run = study(state);
+  ASSERT_EQ(run.rows.size(), 13u);
+  EXPECT_GT(run.rows[0].X, 0);
+  for (const PayoutRun& row : run.rows) {
+    EXPECT_EQ(row.X, zovoda::incomeTax(row, record, 1993, state.tax)) << row.y;
   }
 }
 
