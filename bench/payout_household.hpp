@@ -71,6 +71,27 @@ ZovodaState householdOver100Years(PayoutStrategy strategy) {
   return state;
 }
 
+// Counts rows and keeps the figures alive, so that the engine's work is measured alone.
+class CountingSink : public zovoda::PayoutSink {
+ public:
+  void header() override {}
+  void row(const zovoda::PayoutRun& run) override {
+    ++rows;
+    benchmark::DoNotOptimize(run.T);
+  }
+  void insufficientAssets() override {}
+  void from70() override {}
+  void closingBalances(const zovoda::PayoutRun& run) override { benchmark::DoNotOptimize(run.S); }
+  long rows = 0;
+};
+
+[[maybe_unused]] void engineAlone(benchmark::State& bench, PayoutStrategy strategy) {
+  const ZovodaState state = householdOver100Years(strategy);
+  CountingSink sink;
+  for (auto _ : bench) benchmark::DoNotOptimize(zovoda::simulatePayout(state, sink));
+  bench.SetItemsProcessed(sink.rows);
+}
+
 [[maybe_unused]] void onScreen(benchmark::State& bench, PayoutStrategy strategy) {
   const ZovodaState state = householdOver100Years(strategy);
   console::Screen screen;
