@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "report/payout_table.hpp"
+
+namespace report {
+
+// The dollars a figure is counted in: those of its own year, or those of the table's first
+// year (purchasing power as it was then).
+enum class Dollars { Current, FirstYear };
+
+// "current" or "first-year", as the command line and the files name them.
+std::string_view dollarsName(Dollars dollars);
+std::optional<Dollars> dollarsNamed(std::string_view name);
+
+// "current dollars", "2028 dollars": the unit for a heading or an axis.
+std::string dollarsUnit(Dollars dollars, const zovoda::ZovodamentRecord& record);
+
+// The dollars the engine counts a strategy's figures in: first-year ones for the constant-dollar
+// strategies, current ones for the others.
+Dollars engineDollars(zovoda::PayoutStrategy strategy);
+
+// The row with its money figures (monthly amounts and year-end balances) in other dollars, at
+// the plan's own inflation from the first year to the row's, each rounded to a whole dollar.
+PayoutRow inDollars(const PayoutRow& row, const zovoda::ZovodamentRecord& record, Dollars from,
+                    Dollars to);
+
+}  // namespace report
