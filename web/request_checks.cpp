@@ -86,7 +86,9 @@ json bodyObject(const std::string& body) {
 }
 
 void onlyKeys(const json& body, std::initializer_list<const char*> keys) {
-  for (const auto& [key, value] : body.items()) {
+  for (const auto& item : body.items()) {
+    // Named apart: clang 14 does not let a lambda capture a structured binding.
+    const std::string& key = item.key();
     if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
       throw Refusal(kBadRequest, key, "unknown field");
   }
