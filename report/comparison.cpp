@@ -26,7 +26,9 @@ ComparisonRow summarize(const StrategyName& strategy, const PayoutTable& table) 
 }
 
 std::vector<StrategyRun> runStrategies(const zovoda::ZovodamentRecord& record, float timeSpan,
-                                       std::optional<float> requiredPayout) {
+                                       std::optional<float> requiredPayout,
+                                       const std::vector<zovoda::TaxLaw>& laws,
+                                       float stateTaxPercent) {
   std::vector<StrategyRun> runs;
   for (const StrategyName& strategy : kStrategies) {
     PayoutInputs inputs;
@@ -37,8 +39,11 @@ std::vector<StrategyRun> runStrategies(const zovoda::ZovodamentRecord& record, f
       if (!requiredPayout) continue;
       inputs.requiredPayout = *requiredPayout;
     }
-    inputs.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0};
-    runs.push_back({strategy, runPayoutTable(inputs)});
+    inputs.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0, stateTaxPercent};
+    for (zovoda::TaxLaw law : laws) {
+      inputs.law = law;
+      runs.push_back({strategy, runPayoutTable(inputs), law});
+    }
   }
   return runs;
 }

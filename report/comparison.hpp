@@ -12,6 +12,7 @@ namespace report {
 // One strategy over the span, summed up.
 struct ComparisonRow {
   StrategyName strategy;
+  zovoda::TaxLaw law = zovoda::TaxLaw::Of1993;
   float firstYearTotal = 0;
   float lastYearTotal = 0;
   double totalReceived = 0;  // 12 x the monthly total, over the years of the run
@@ -28,11 +29,15 @@ ComparisonRow summarize(const StrategyName& strategy, const PayoutTable& table);
 struct StrategyRun {
   StrategyName strategy;
   PayoutTable table;
+  zovoda::TaxLaw law = zovoda::TaxLaw::Of1993;
 };
 
 // B, R, C and T by formula (90 % of the pension taxable, bond interest taxed), and P when a
-// required payout is given, over the same record and span.
-std::vector<StrategyRun> runStrategies(const zovoda::ZovodamentRecord& record, float timeSpan,
-                                       std::optional<float> requiredPayout);
+// required payout is given, over the same record and span; each strategy under each of `laws`
+// in turn, the 2026 law with `stateTaxPercent`.
+std::vector<StrategyRun> runStrategies(
+    const zovoda::ZovodamentRecord& record, float timeSpan, std::optional<float> requiredPayout,
+    const std::vector<zovoda::TaxLaw>& laws = {zovoda::TaxLaw::Of1993},
+    float stateTaxPercent = zovoda::kDefaultStateTaxPercent);
 
 }  // namespace report

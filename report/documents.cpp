@@ -87,7 +87,8 @@ Table payoutTable(const PayoutInputs& inputs, const PayoutTable& table) {
   Table out;
   out.title = {std::string(strategyOf(inputs.strategy).label) + " strategy over " +
                    spanText(inputs.timeSpan) + ": " + householdText(inputs.record),
-               "Monthly amounts; balances at the end of each year"};
+               "Monthly amounts; balances at the end of each year",
+               lawLine(inputs.law, inputs.record, inputs.tax.stateTaxPercent)};
   out.columns = kPayoutColumns;
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const PayoutRow& row = table.rows[i];
@@ -127,6 +128,9 @@ ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table) {
                           : jsonFigure(inputs.tax.averageTaxRate);
     strategy["pension_taxable_share"] = jsonFigure(inputs.tax.pensionTaxShare);
     strategy["bond_interest_tax_free"] = inputs.tax.bondInterestTaxFree == 1;
+    if (inputs.law == zovoda::TaxLaw::Of2026) {
+      strategy["state_tax_percent"] = jsonFigure(inputs.tax.stateTaxPercent);
+    }
   }
   ordered_json notices = ordered_json::array();
   for (const PayoutRow& row : table.rows) {
@@ -137,22 +141,28 @@ ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table) {
   return {{"inputs",
            {{"record", recordJson(inputs.record)},
             {"strategy", strategy},
-            {"span", jsonFigure(inputs.timeSpan)}}},
+            {"span", jsonFigure(inputs.timeSpan)},
+            {"law", std::string(lawName(inputs.law))}}},
           {"rows", jsonRows(payoutTable(inputs, table))},
           {"notices", notices},
           {"failure", failureJson(table.failure)}};
 }
 
 Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
-                      const std::vector<ComparisonRow>& rows) {
+                      const std::vector<ComparisonRow>& rows, const LawSetting& law) {
   Table out;
   out.title = {"Strategies compared over " + spanText(timeSpan) + ": " + householdText(record),
                "Monthly totals; received is 12 x the monthly total over the years; closing "
                "balances"};
+  for (zovoda::TaxLaw each : law.laws) {
+    out.title.push_back(lawLine(each, record, law.stateTaxPercent));
+  }
   out.columns = kComparisonColumns;
+  if (law.both()) out.columns.insert(out.columns.begin() + 1, {"law", "Law", true});
   for (const ComparisonRow& row : rows) {
     std::vector<Cell>& cells = out.rows.emplace_back();
     cells.emplace_back(std::string(row.strategy.name));
+    if (law.both()) cells.emplace_back(std::string(lawName(row.law)));
     for (const Cell& cell :
          {Cell(row.firstYearTotal), Cell(row.lastYearTotal), Cell(row.totalReceived),
           optionalCell(row.iraEmptyYear), optionalCell(row.savingsAndStockEmptyYear),
@@ -161,18 +171,22 @@ Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
     }
   }
   for (const ComparisonRow& row : rows) {
-    if (row.failure)
-      out.notes.emplace_back(rows.size(), std::string(row.strategy.name) + ": " + *row.failure);
+    if (!row.failure) continue;
+    const std::string lawWord = law.both() ? " (" + std::string(lawName(row.law)) + ")" : "";
+    out.notes.emplace_back(rows.size(),
+                           std::string(row.strategy.name) + lawWord + ": " + *row.failure);
   }
   return out;
 }
 
 ordered_json comparisonJson(const zovoda::ZovodamentRecord& record, float timeSpan,
                             std::optional<float> requiredPayout,
-                            const std::vector<ComparisonRow>& rows) {
+                            const std::vector<ComparisonRow>& rows, const LawSetting& law) {
   ordered_json inputs = {{"record", recordJson(record)}, {"span", jsonFigure(timeSpan)}};
   inputs["payout"] = requiredPayout ? jsonFigure(*requiredPayout) : ordered_json(nullptr);
-  ordered_json table = jsonRows(comparisonTable(record, timeSpan, rows));
+  inputs["law"] = law.both() ? std::string("both") : std::string(lawName(law.laws.front()));
+  if (law.includes2026()) inputs["state_tax_percent"] = jsonFigure(law.stateTaxPercent);
+  ordered_json table = jsonRows(comparisonTable(record, timeSpan, rows, law));
   for (std::size_t i = 0; i < rows.size(); ++i) table[i]["failure"] = failureJson(rows[i].failure);
   return {{"inputs", inputs}, {"rows", table}};
 }

@@ -10,6 +10,7 @@
 #include "report/net_worth_table.hpp"
 #include "report/payout_table.hpp"
 #include "report/table.hpp"
+#include "report/tax_laws.hpp"
 
 namespace report {
 
@@ -22,11 +23,13 @@ std::vector<std::string> payoutNotices(const PayoutTable& table);
 Table payoutTable(const PayoutInputs& inputs, const PayoutTable& table);
 nlohmann::ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table);
 
+// Under both laws each row names its law in a column of its own.
 Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
-                      const std::vector<ComparisonRow>& rows);
+                      const std::vector<ComparisonRow>& rows, const LawSetting& law = {});
 nlohmann::ordered_json comparisonJson(const zovoda::ZovodamentRecord& record, float timeSpan,
                                       std::optional<float> requiredPayout,
-                                      const std::vector<ComparisonRow>& rows);
+                                      const std::vector<ComparisonRow>& rows,
+                                      const LawSetting& law = {});
 
 Table netWorthTable(const std::string& file, const std::vector<NetWorthLine>& lines);
 nlohmann::ordered_json netWorthJson(const std::string& file,

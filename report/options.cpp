@@ -10,6 +10,7 @@
 
 #include "console/run_time_failure.hpp"
 #include "console/single_precision.hpp"
+#include "report/law_options.hpp"
 #include "report/option_checks.hpp"
 #include "report/strategies.hpp"
 #include "zovoda/income_tax_math.hpp"
@@ -22,9 +23,11 @@ namespace {
 constexpr const char* kUsage =
     "usage: talloway-report payout   --span YEARS --strategy NAME [--payout AMOUNT]\n"
     "                                [--tax formula|RATE] [--pension-taxable PERCENT]\n"
-    "                                [--bond-interest-tax-free] [--rp FILE]\n"
+    "                                [--bond-interest-tax-free] [--law 1993|2026]\n"
+    "                                [--state-tax PERCENT] [--rp FILE]\n"
     "                                [--format text|csv|json] [--output FILE] [--chart FILE]\n"
-    "       talloway-report compare  --span YEARS [--payout AMOUNT] [--rp FILE]\n"
+    "       talloway-report compare  --span YEARS [--payout AMOUNT] [--law 1993|2026|both]\n"
+    "                                [--state-tax PERCENT] [--rp FILE]\n"
     "                                [--format text|csv|json] [--output FILE] [--chart FILE]\n"
     "       talloway-report networth [--file FILE] [--format text|csv|json] [--output FILE]\n"
     "                                [--chart FILE]\n"
@@ -188,6 +191,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
   std::string rp = (dataFolder / "RP").string();
   std::string netWorthFile = (dataFolder / "ONE").string();
   OutputOptions payoutOutput, compareOutput, netWorthOutput;
+  LawOptions payoutLaw, compareLaw;
 
   CLI::App* payoutCommand = app.add_subcommand(
       "payout",
@@ -215,6 +219,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       ->type_name("PERCENT");
   payoutCommand->add_flag("--bond-interest-tax-free", bondInterestTaxFree,
                           "after-tax: savings and bond interest is not taxed");
+  addLawOptions(*payoutCommand, payoutLaw, false);
   const CLI::Option* payoutRp =
       payoutCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
           ->type_name("FILE");
@@ -233,6 +238,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       ->add_option("--payout", payout,
                    "also constant-payout, at this monthly payout in first-year dollars")
       ->type_name("AMOUNT");
+  addLawOptions(*compareCommand, compareLaw, true);
   const CLI::Option* compareRp =
       compareCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
           ->type_name("FILE");
@@ -313,6 +319,9 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       percentOption("--pension-taxable", pensionTaxable);
       choices.pensionTaxShare = zovoda::entry::percentAsFraction(pensionTaxable);
       choices.bondInterestTaxFree = bondInterestTaxFree ? 1 : 0;
+      const LawSetting law = lawSettingOf(payoutLaw, false);
+      request.inputs.law = law.laws.front();
+      choices.stateTaxPercent = law.stateTaxPercent;
       request.output = outputOf(payoutOutput);
       return inDataFolder(Request{request}, *payoutRp, dataFolder);
     }
@@ -322,6 +331,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       request.rp = rp;
       request.timeSpan = spanOption(span);
       if (!payout.empty()) request.requiredPayout = payoutOption(payout);
+      request.law = lawSettingOf(compareLaw, true);
       request.output = outputOf(compareOutput);
       return inDataFolder(Request{request}, *compareRp, dataFolder);
     }

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "report/chart.hpp"
 #include "report/payout_table.hpp"
+#include "report/tax_laws.hpp"
 
 namespace CLI {
 class App;
@@ -33,6 +35,7 @@ struct CompareRequest {
   std::filesystem::path rp;
   float timeSpan = 0;
   std::optional<float> requiredPayout;
+  LawSetting law;  // each strategy under each of its laws
   Output output;
 };
 

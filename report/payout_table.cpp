@@ -64,6 +64,7 @@ PayoutTable runPayoutTable(const PayoutInputs& inputs) {
   state.strategy = inputs.strategy;
   state.requiredPayout = inputs.requiredPayout;
   state.tax = inputs.tax;
+  state.law = inputs.law;
 
   PayoutTable table;
   RowRecorder recorder(state.record, table.rows);

@@ -15,6 +15,7 @@ struct PayoutInputs {
   float timeSpan = 0;
   float requiredPayout = 0;
   zovoda::TaxChoices tax;
+  zovoda::TaxLaw law = zovoda::TaxLaw::Of1993;
 };
 
 // The balances at the end of a year, whole dollars as the closing balance lines show them.

@@ -137,8 +137,9 @@ void drawPayout(const ChartFile& file, const PayoutInputs& inputs, const PayoutT
   };
   const std::string title =
       std::string(strategyOf(inputs.strategy).label) + " strategy: monthly income by source";
-  drawPayoutChart(file, title, sentence(householdText(inputs.record)), yearsOf(rows), sources,
-                  total, balances);
+  drawPayoutChart(file, title,
+                  sentence(householdText(inputs.record)) + ", " + lawsText({inputs.law}),
+                  yearsOf(rows), sources, total, balances);
 }
 
 int runPayout(const PayoutRequest& request, std::ostream& out, std::ostream& err) {
@@ -160,25 +161,34 @@ int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
   std::vector<Series> lines;
   std::vector<double> years;
   bool failed = false;
-  for (const StrategyRun& run : runStrategies(record, request.timeSpan, request.requiredPayout)) {
+  const LawSetting& law = request.law;
+  for (const StrategyRun& run : runStrategies(record, request.timeSpan, request.requiredPayout,
+                                              law.laws, law.stateTaxPercent)) {
+    // Under both laws each run is named by its law too, and 2026 takes the second half of the
+    // palette, so that a strategy's two lines stay apart.
+    const std::string lawWord = law.both() ? " (" + std::string(lawName(run.law)) + ")" : "";
     for (const std::string& notice : payoutNotices(run.table)) {
-      err << "talloway-report: " << run.strategy.name << ": " << notice << "\n";
+      err << "talloway-report: " << run.strategy.name << lawWord << ": " << notice << "\n";
     }
     failed = failed || run.table.failure.has_value();
     rows.push_back(summarize(run.strategy, run.table));
-    lines.push_back(seriesOf(std::string(run.strategy.label), run.table.rows,
+    rows.back().law = run.law;
+    lines.push_back(seriesOf(std::string(run.strategy.label) + lawWord, run.table.rows,
                              [](const PayoutRow& row) { return row.total; }));
-    lines.back().colour = std::size_t(&strategyOf(run.strategy.code) - kStrategies);
+    const bool secondHalf = law.both() && run.law == zovoda::TaxLaw::Of2026;
+    lines.back().colour = std::size_t(&strategyOf(run.strategy.code) - kStrategies) +
+                          (secondHalf ? std::size(kStrategies) : 0);
     if (run.table.rows.size() > years.size()) years = yearsOf(run.table.rows);
   }
   drawChart(request.output, [&](const ChartFile& file) {
-    drawComparisonChart(file, "Monthly total by strategy", sentence(householdText(record)), years,
-                        lines);
+    drawComparisonChart(file, "Monthly total by strategy",
+                        sentence(householdText(record)) + ", " + lawsText(law.laws), years, lines);
   });
-  writeOutput(request.output,
-              formatted(request.output.format, comparisonTable(record, request.timeSpan, rows),
-                        comparisonJson(record, request.timeSpan, request.requiredPayout, rows)),
-              out);
+  writeOutput(
+      request.output,
+      formatted(request.output.format, comparisonTable(record, request.timeSpan, rows, law),
+                comparisonJson(record, request.timeSpan, request.requiredPayout, rows, law)),
+      out);
   return failed ? 1 : 0;
 }
 
