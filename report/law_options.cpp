@@ -17,6 +17,26 @@ constexpr const char* kLawHelp =
 
 }  // namespace
 
+const char* const kTodaysLawHelp =
+    "Today's law (--law 2026; --law 1993, zovoda's, is the default):\n"
+    "  - The after-tax strategy owes the federal income tax of 2026: single or\n"
+    "    married filing jointly; social security taxed as IRS Publication 915 has\n"
+    "    it (base 25,000 / 32,000, upper 34,000 / 44,000); the standard deduction,\n"
+    "    the one for 65 and over and, 2025 to 2028, the senior deduction of 6,000\n"
+    "    a person (less 6 % of the income over 75,000 / 150,000); brackets from 10\n"
+    "    to 37 %; stock dividends as qualified dividends at 0, 15 and 20 %; the\n"
+    "    3.8 % net investment income tax; 10 % more on IRA distributions before\n"
+    "    60; and --state-tax percent (default 5) of the taxable income. Brackets\n"
+    "    and deductions follow the plan's inflation from their 2026 amounts.\n"
+    "  - The IRA pays its own interest at every age, never out of savings. From 73\n"
+    "    (born 1959 or earlier) or 75 (born 1960 or later) at least the required\n"
+    "    distribution comes out each year: the balance at the end of the year\n"
+    "    before over the Uniform Lifetime divisor of the age reached (Publication\n"
+    "    590-B, Table III). What exceeds the interest moves to savings and is\n"
+    "    taxed that year. Left out: the joint table for a spouse more than ten\n"
+    "    years younger.\n"
+    "  - compare --law both runs each strategy under both laws, side by side.\n";
+
 void addLawOptions(CLI::App& command, LawOptions& options, bool both) {
   command
       .add_option("--law", options.law,

@@ -14,6 +14,9 @@ struct LawOptions {
   std::string stateTax;
 };
 
+// What the 2026 law changes, for the command's --help.
+extern const char* const kTodaysLawHelp;
+
 // --law and --state-tax of a subcommand; `both` lets --law name both laws side by side.
 void addLawOptions(CLI::App& command, LawOptions& options, bool both);
 

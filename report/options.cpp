@@ -184,7 +184,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
   app.allow_extras();
   app.footer("Data files default to the data folder " + dataFolder.string() +
              " (TALLOWAY_DATA).\nExample: talloway-report compare --span 25 --format csv\n\n" +
-             kHowThePlanWorks);
+             kHowThePlanWorks + kTodaysLawHelp);
 
   std::string span, strategy, payout, tax = "formula", pensionTaxable = "90";
   bool bondInterestTaxFree = false;
@@ -226,12 +226,14 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
   addOutputOptions(*payoutCommand, payoutOutput);
   payoutCommand->footer(
       "Example: talloway-report payout --span 30 --strategy after-tax --tax 22 --format csv "
-      "--output table.csv --chart table.png");
+      "--output table.csv --chart table.png\n"
+      "Today's law: talloway-report payout --span 30 --strategy after-tax --law 2026 "
+      "--state-tax 0");
 
   CLI::App* compareCommand = app.add_subcommand(
       "compare",
       "B, R, C and T (tax by formula), and P when --payout is given, over the same "
-      "span: one row per strategy.");
+      "span: one row per strategy, or with --law both one under each law.");
   const CLI::Option* compareSpan =
       compareCommand->add_option("--span", span, kSpanHelp)->type_name("YEARS");
   compareCommand
@@ -244,7 +246,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
           ->type_name("FILE");
   addOutputOptions(*compareCommand, compareOutput);
   compareCommand->footer(
-      "Example: talloway-report compare --span 25 --payout 3000 --chart compare.svg");
+      "Example: talloway-report compare --span 25 --payout 3000 --law both --chart compare.svg");
 
   CLI::App* netWorthCommand = app.add_subcommand(
       "networth",

@@ -173,8 +173,11 @@ int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
     failed = failed || run.table.failure.has_value();
     rows.push_back(summarize(run.strategy, run.table));
     rows.back().law = run.law;
-    lines.push_back(seriesOf(std::string(run.strategy.label) + lawWord, run.table.rows,
-                             [](const PayoutRow& row) { return row.total; }));
+    const std::string label =
+        law.both() ? std::string(run.strategy.shortLabel) + " " + std::string(lawName(run.law))
+                   : std::string(run.strategy.label);
+    lines.push_back(
+        seriesOf(label, run.table.rows, [](const PayoutRow& row) { return row.total; }));
     const bool secondHalf = law.both() && run.law == zovoda::TaxLaw::Of2026;
     lines.back().colour = std::size_t(&strategyOf(run.strategy.code) - kStrategies) +
                           (secondHalf ? std::size(kStrategies) : 0);

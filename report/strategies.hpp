@@ -9,18 +9,20 @@ namespace report {
 
 // A strategy of zovoda's menu as the command line names it.
 struct StrategyName {
-  std::string_view name;   // on the command line and in the files: "constant-dollars"
-  std::string_view label;  // for a person: "Constant dollars"
+  std::string_view name;        // on the command line and in the files: "constant-dollars"
+  std::string_view label;       // for a person: "Constant dollars"
+  std::string_view shortLabel;  // where space is short: "Const. dollars"
   zovoda::PayoutStrategy code;
 };
 
 // B, R, C, P and T, in the order of the comparison.
 inline constexpr StrategyName kStrategies[] = {
-    {"basic", "Basic", zovoda::PayoutStrategy::Basic},
-    {"reduce", "Reduce payout", zovoda::PayoutStrategy::ReducePayout},
-    {"constant-dollars", "Constant dollars", zovoda::PayoutStrategy::ConstantDollars},
-    {"constant-payout", "Constant payout", zovoda::PayoutStrategy::ConstantPayout},
-    {"after-tax", "After taxes", zovoda::PayoutStrategy::AfterTaxes},
+    {"basic", "Basic", "Basic", zovoda::PayoutStrategy::Basic},
+    {"reduce", "Reduce payout", "Reduce", zovoda::PayoutStrategy::ReducePayout},
+    {"constant-dollars", "Constant dollars", "Const. dollars",
+     zovoda::PayoutStrategy::ConstantDollars},
+    {"constant-payout", "Constant payout", "Const. payout", zovoda::PayoutStrategy::ConstantPayout},
+    {"after-tax", "After taxes", "After taxes", zovoda::PayoutStrategy::AfterTaxes},
 };
 
 std::optional<StrategyName> strategyNamed(std::string_view name);

@@ -76,6 +76,30 @@ inline constexpr zovoda::ZovodamentRecord kSingleAt65{
     .realEstateGrowth = zovoda::kRealEstateKeepsPace,
 };
 
+// A couple born in 1958 at its first required IRA distribution under today's law: 73 in 2031
+// with a spouse of 70, an IRA of 1,000,000 at 2 %, savings 100,000 at 4 %, stocks 200,000 at
+// 3 %, no inflation (prices stay those of 2026).
+inline constexpr zovoda::ZovodamentRecord kCoupleBorn1958{
+    .dataState = zovoda::kOrdinaryData,
+    .zovodamentYear = 2031,
+    .zovodamentAge = 73,
+    .spouseAge = 70,
+    .maritalStatus = zovoda::kMarried,
+    .ssStartCode = 5,
+    .spouseSsStartCode = 5,
+    .ssMonthly = 2000,
+    .spouseSsMonthly = 1000,
+    .pensionMonthly = 3000,
+    .iraBalance = 1000000,
+    .savingsBalance = 100000,
+    .stocksBalance = 200000,
+    .iraRate = 0.02f,
+    .savingsRate = 0.04f,
+    .dividendRate = 0.03f,
+    .pensionCola = zovoda::kPensionKeepsPace,
+    .realEstateGrowth = zovoda::kRealEstateKeepsPace,
+};
+
 // The text of "RP" holding the record, each value as the program writes it; the slots the record
 // does not use are 0.
 inline std::string zovodamentFileText(const zovoda::ZovodamentRecord& record) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/support/households.hpp"
 #include "tests/zovoda/payout_testing.hpp"
 #include "zovoda/income_tax_math.hpp"
 #include "zovoda/payout_math.hpp"
@@ -52,24 +53,7 @@ TEST(Law2026Payout, CoupleBornIn1958AtTheStartAgeInTheEightyFivePercentTier) {
   // 2031, ages 73 and 70, prices as in 2026. IRA 1,000,000 at 2 %: interest 20,000, a column of
   // 1,666. The required distribution 1,000,000 / 26.5 = 37,735.85 exceeds the interest by
   // D = 17,735.85, which moves to savings at the year's end.
-  const ZovodamentRecord record{.zovodamentYear = 2031,
-                                .zovodamentAge = 73,
-                                .spouseAge = 70,
-                                .maritalStatus = kMarried,
-                                .ssStartCode = 5,
-                                .spouseSsStartCode = 5,
-                                .ssMonthly = 2000,
-                                .spouseSsMonthly = 1000,
-                                .pensionMonthly = 3000,
-                                .iraBalance = 1000000,
-                                .savingsBalance = 100000,
-                                .stocksBalance = 200000,
-                                .iraRate = 0.02f,
-                                .savingsRate = 0.04f,
-                                .dividendRate = 0.03f,
-                                .pensionCola = kPensionKeepsPace,
-                                .realEstateGrowth = kRealEstateKeepsPace};
-  const Study run = study(stateOf(record, 0, PayoutStrategy::AfterTaxes));
+  const Study run = study(stateOf(test_support::kCoupleBorn1958, 0, PayoutStrategy::AfterTaxes));
   ASSERT_EQ(run.rows.size(), 1u);
   const PayoutRun& row = run.rows[0];
   EXPECT_EQ(row.D, 17735.849609375f);
