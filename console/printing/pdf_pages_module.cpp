@@ -19,7 +19,7 @@ std::string folderOf(const std::string& path) {
 
 const PdfPagesApi* loadModule(const std::string& path) {
   // Kept loaded: cairo and fontconfig are set up once for every later PDF of the run.
-  void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
   if (module == nullptr) return nullptr;
   using Entry = const PdfPagesApi* (*)();
   const auto entry = reinterpret_cast<Entry>(::dlsym(module, kPdfPagesEntry));

@@ -85,6 +85,11 @@ TEST(PdfPaper, PagesAreThePaperOfTheLinePrinter) {
        numberedLines(1, 66) + "\f\r\n",
        {numberedPage(1, 66)}},
       {"a carriage return alone prints over the line", "ABCDEF\rXY\r\n", {{"XYCDEF"}}, false},
+      // Latin-1 from 160 on; 128 to 159, Latin-1's control codes, as the replacement mark.
+      {"bytes from 128 on",
+       "caf\xE9 \xA3 [\x80\x85\x9F]\r\n",
+       {{"caf\u00E9 \u00A3 [\uFFFD\uFFFD\uFFFD]"}},
+       false},
   };
   ScratchFolder folder;
   for (const Case& test : cases) {

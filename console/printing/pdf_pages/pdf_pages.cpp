@@ -1,9 +1,12 @@
-// The PDF pages of a printer stream, drawn with cairo and pango: the code behind the module that
-// the programs load at their first PDF.
+// The PDF pages of a printer stream: cairo's PDF surface, the one font of the page found once
+// through fontconfig, and each line drawn as one run of glyphs of characters shaped once. This
+// is the code of the module that the programs load at their first PDF.
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
-#include <pango/pangocairo.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <string>
@@ -16,13 +19,15 @@ namespace console {
 
 namespace {
 
-enum class Paper { Letter, A4 };
 constexpr int kColumns = 80;
 constexpr int kLines = 66;
-
 constexpr double kPointsPerInch = 72;
 constexpr double kMargin = kPointsPerInch / 2;
-constexpr const char* kFont = "DejaVu Sans Mono 10";
+constexpr double kFontSize = 10;  // points, which are the PDF surface's units
+constexpr const char* kFontFamily = "DejaVu Sans Mono";
+constexpr const char* kFontFile = TALLOWAY_PAGE_FONT;
+
+enum class Paper { Letter, A4 };
 
 struct PaperSize {
   double width;
@@ -33,59 +38,160 @@ PaperSize paperSize(Paper paper) {
   return paper == Paper::A4 ? PaperSize{595.276, 841.89} : PaperSize{612, 792};
 }
 
-// Printer bytes from 128 on are taken as Latin-1, so that any stream gives valid text.
-std::string utf8Of(std::string_view line) {
+// The character a printer byte stands for: ASCII as it is, 160 to 255 as Latin-1, and 128 to
+// 159 (control codes in Latin-1, which no font draws) as the replacement character, a visible
+// mark that is the same for each of them.
+char32_t characterOf(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? U'\uFFFD' : char32_t(byte);
+}
+
+std::string utf8Of(char32_t character) {
   std::string text;
-  text.reserve(line.size());
-  for (const char c : line) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      text += c;
-    } else {
-      text += char(0xC0 | (byte >> 6));
-      text += char(0x80 | (byte & 0x3F));
-    }
+  if (character < 0x80) {
+    text += char(character);
+  } else if (character < 0x800) {
+    text += char(0xC0 | (character >> 6));
+    text += char(0x80 | (character & 0x3F));
+  } else {
+    text += char(0xE0 | (character >> 12));
+    text += char(0x80 | ((character >> 6) & 0x3F));
+    text += char(0x80 | (character & 0x3F));
   }
   return text;
 }
 
-// Where the document goes. Cairo does not always pass a failed write on to the surface's
-// status, so the failure is noted here.
+bool printable(unsigned char byte) {
+  return byte >= 0x20 && byte != 0x7F;
+}
+
+// A configuration of the one font file the page uses: parsing the system's configuration was
+// most of the cost of a first PDF. Where that file is missing, the system's finds the font.
+FcConfig* fontConfiguration() {
+  if (::access(kFontFile, R_OK) == 0) {
+    if (FcConfig* config = FcConfigCreate()) {
+      if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(kFontFile))) {
+        return config;
+      }
+      FcConfigDestroy(config);
+    }
+  }
+  return FcInitLoadConfigAndFonts();
+}
+
+// The font of every page, at its size, and the glyph of each printable byte: made at the first
+// PDF of the process and kept for the later ones.
+struct Typeface {
+  Typeface();
+
+  cairo_scaled_font_t* font = nullptr;
+  std::array<unsigned long, 256> glyphs{};
+  double advance = 0;
+  double ascent = 0;
+};
+
+Typeface::Typeface() {
+  FcConfig* config = fontConfiguration();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFontFamily));
+  FcPatternAddDouble(pattern, FC_SIZE, kFontSize);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (match == nullptr) return;
+  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
+  FcPatternDestroy(match);
+  cairo_matrix_t size;
+  cairo_matrix_init_scale(&size, kFontSize, kFontSize);
+  cairo_matrix_t identity;
+  cairo_matrix_init_identity(&identity);
+  // Unhinted metrics keep every advance the font's own, so the 80 columns stay straight.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  font = cairo_scaled_font_create(face, &size, &identity, options);
+  cairo_font_options_destroy(options);
+  cairo_font_face_destroy(face);
+  if (cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) {
+    cairo_scaled_font_destroy(font);
+    font = nullptr;
+    return;
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    if (!printable(static_cast<unsigned char>(byte))) continue;
+    const std::string text = utf8Of(characterOf(static_cast<unsigned char>(byte)));
+    cairo_glyph_t* shaped = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, text.data(), int(text.size()), &shaped, &count,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+        count == 1) {
+      glyphs[std::size_t(byte)] = shaped[0].index;
+    }
+    cairo_glyph_free(shaped);
+  }
+  cairo_text_extents_t extents;
+  const cairo_glyph_t m{glyphs['M'], 0, 0};
+  cairo_scaled_font_glyph_extents(font, &m, 1, &extents);
+  // Columns a whole number of points apart, as the pages have always had them (the font's own
+  // advance is 6.02 points at 10).
+  advance = std::round(extents.x_advance);
+  cairo_font_extents_t metrics;
+  cairo_scaled_font_extents(font, &metrics);
+  ascent = metrics.ascent;
+}
+
+const Typeface& typeface() {
+  static const Typeface shared;
+  return shared;
+}
+
+// Where the document goes, gathered into pieces of kOutputPiece: cairo hands on a PDF in many
+// small writes. Cairo does not always pass a failed write on to the surface's status, so the
+// failure is noted here.
+constexpr std::size_t kOutputPiece = 64 * 1024;
+
 struct Output {
   int descriptor;
+  std::string pending = {};
   bool failed = false;
+
+  void flush() {
+    std::string_view rest = pending;
+    while (!rest.empty() && !failed) {
+      const ssize_t n = ::write(descriptor, rest.data(), rest.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) failed = true;
+      if (n > 0) rest.remove_prefix(std::size_t(n));
+    }
+    pending.clear();
+  }
 };
 
 cairo_status_t writeAll(void* closure, const unsigned char* data, unsigned int length) {
   Output& output = *static_cast<Output*>(closure);
-  while (length > 0 && !output.failed) {
-    const ssize_t n = ::write(output.descriptor, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) output.failed = true;
-    if (output.failed) return CAIRO_STATUS_WRITE_ERROR;
-    data += n;
-    length -= unsigned(n);
-  }
-  return CAIRO_STATUS_SUCCESS;
+  output.pending.append(reinterpret_cast<const char*>(data), length);
+  if (output.pending.size() >= kOutputPiece) output.flush();
+  return output.failed ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
 }
 
 struct Pages {
-  Pages(int descriptor, Paper paper, const std::string& title);
-  bool finish();
+  Pages(const Typeface& face, int descriptor, Paper paper, const std::string& title);
   ~Pages();
 
   void feed(char c);
   void endLine();
   void endPage();
   void draw();
+  bool finish();
   bool failed() const {
     return output.failed || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS;
   }
 
+  const Typeface& face;
   Output output;
   cairo_surface_t* surface = nullptr;
   cairo_t* cairo = nullptr;
-  PangoLayout* layout = nullptr;
   double left = 0;
   double pitch = 0;
   std::vector<std::string> lines;  // the lines ended on this page
@@ -95,42 +201,26 @@ struct Pages {
   bool topOfForm = false;     // the last page filled up and nothing came since
   int blankPagesPending = 0;  // blank pages kept only if a printed page follows
   int pagesShown = 0;
+  std::vector<cairo_glyph_t> run;  // the glyphs of the line being drawn
 };
 
-Pages::Pages(int descriptor, Paper paper, const std::string& title) : output{descriptor} {
+Pages::Pages(const Typeface& typeface, int descriptor, Paper paper, const std::string& title)
+    : face(typeface), output{descriptor} {
   const PaperSize size = paperSize(paper);
   surface = cairo_pdf_surface_create_for_stream(writeAll, &output, size.width, size.height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "TALLOWAY");
   cairo = cairo_create(surface);
-  layout = pango_cairo_create_layout(cairo);
-  // Unhinted metrics keep every advance the font's own, so the 80 columns stay straight.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  PangoContext* context = pango_layout_get_context(layout);
-  pango_cairo_context_set_font_options(context, options);
-  // Points of the font are points of the page (pango assumes a 96 dpi screen otherwise).
-  pango_cairo_context_set_resolution(context, kPointsPerInch);
-  cairo_font_options_destroy(options);
-  PangoFontDescription* font = pango_font_description_from_string(kFont);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-  pango_layout_context_changed(layout);
-
-  pango_layout_set_text(layout, std::string(kColumns, 'M').c_str(), -1);
-  PangoRectangle ink;
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, &ink, &logical);
-  // Centred on the page, on a whole number of columns, as a printer's left margin is.
-  const double advance = double(logical.width) / PANGO_SCALE / kColumns;
-  left = std::round((size.width / advance - kColumns) / 2) * advance;
-  pitch = (size.height - 2 * kMargin) / kLines;
+  cairo_set_scaled_font(cairo, face.font);
   cairo_set_source_rgb(cairo, 0, 0, 0);
+  // Centred on the page, on a whole number of columns, as a printer's left margin is.
+  left = std::round((size.width / face.advance - kColumns) / 2) * face.advance;
+  pitch = (size.height - 2 * kMargin) / kLines;
+  run.reserve(kColumns);
+  output.pending.reserve(kOutputPiece);
 }
 
 Pages::~Pages() {
-  g_object_unref(layout);
   cairo_destroy(cairo);
   cairo_surface_destroy(surface);
 }
@@ -155,7 +245,7 @@ void Pages::feed(char c) {
     default:
       break;
   }
-  if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return;
+  if (!printable(static_cast<unsigned char>(c))) return;
   topOfForm = false;
   // The printer's own rule: a character after the 80th of a line goes on the next line.
   if (column >= std::size_t(kColumns)) endLine();
@@ -193,9 +283,15 @@ void Pages::draw() {
     const std::string& text = lines[i];
     const std::size_t end = text.find_last_not_of(' ');
     if (end == std::string::npos) continue;
-    pango_layout_set_text(layout, utf8Of(std::string_view(text).substr(0, end + 1)).c_str(), -1);
-    cairo_move_to(cairo, left, kMargin + double(i) * pitch);
-    pango_cairo_show_layout(cairo, layout);
+    const double baseline = kMargin + double(i) * pitch + face.ascent;
+    run.clear();
+    // Blanks are where no glyph is: each glyph has its column's place of its own.
+    for (std::size_t at = 0; at <= end; ++at) {
+      const auto byte = static_cast<unsigned char>(text[at]);
+      if (byte != ' ')
+        run.push_back({face.glyphs[byte], left + double(at) * face.advance, baseline});
+    }
+    cairo_show_glyphs(cairo, run.data(), int(run.size()));
   }
   cairo_show_page(cairo);
   ++pagesShown;
@@ -207,11 +303,15 @@ bool Pages::finish() {
   // A document has at least one page, even when nothing was printed on it.
   if (pagesShown == 0) cairo_show_page(cairo);
   cairo_surface_finish(surface);
+  output.flush();
   return !failed();
 }
 
 void* openPages(int descriptor, int paper, const char* title, std::time_t) {
-  auto* pages = new Pages(descriptor, paper == 1 ? Paper::A4 : Paper::Letter, title);
+  const Typeface& face = typeface();
+  // Without a font there is nothing to print with.
+  if (face.font == nullptr) return nullptr;
+  auto* pages = new Pages(face, descriptor, paper == 1 ? Paper::A4 : Paper::Letter, title);
   if (pages->failed()) {
     delete pages;
     return nullptr;
