@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "       talloway-report networth [--file FILE] [--format text|csv|json] [--output FILE]\n"
     "                                [--chart FILE]\n"
     "       talloway-report stress   --span YEARS [--strategy NAME|all] [--paths N]\n"
-    "                                [--history FILE [--bootstrap N]] [--seed N] ...\n"
+    "                                [--history FILE [--bootstrap N]] [--seed N]\n"
+    "                                [--law 1993|2026] [--state-tax PERCENT] ...\n"
     "       talloway-report [SUBCOMMAND] --help\n";
 
 // The engine's rules, so that a reader of a table knows where each figure comes from.

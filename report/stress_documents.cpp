@@ -143,9 +143,11 @@ Table stressBandsTable(const StressReport& report) {
 
 std::string stressText(const StressReport& report) {
   Table summary = stressSummaryTable(report, true);
-  summary.title = {"Stress test over " + figureText(report.request.timeSpan) +
-                       " years: " + householdText(report.record),
-                   pathsText(report), "Monthly totals and balances in first-year dollars"};
+  summary.title = {
+      "Stress test over " + figureText(report.request.timeSpan) +
+          " years: " + householdText(report.record),
+      pathsText(report), "Monthly totals and balances in first-year dollars",
+      lawLine(report.request.law.laws.front(), report.record, report.request.law.stateTaxPercent)};
   std::string text = textTable(summary);
   if (report.solvedPayout) {
     text += "\nThe largest constant payout with a success rate of at least " +
@@ -196,6 +198,9 @@ ordered_json stressJson(const StressReport& report) {
   ordered_json inputs = ordered_json::object();
   inputs["span"] = jsonFigure(request.timeSpan);
   inputs["household"] = householdText(report.record);
+  inputs["law"] = std::string(lawName(request.law.laws.front()));
+  if (request.law.includes2026())
+    inputs["state_tax_percent"] = jsonFigure(request.law.stateTaxPercent);
   inputs["paths"] = kindName(request.kind);
   inputs["seed"] = request.seed;
   if (request.history) {

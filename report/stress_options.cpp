@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "console/run_time_failure.hpp"
+#include "report/law_options.hpp"
 #include "report/option_checks.hpp"
 
 namespace report {
@@ -112,6 +113,8 @@ std::variant<StressRequest, EarlyExit> parseStressCommandLine(
   app.add_option("--rp", rp, "the zovodament file (default: RP of the data folder)");
   app.add_option("--bands", typed.bands, "also write the yearly percentiles as CSV to FILE");
   addOutputOptions(app, outputOptions);
+  LawOptions lawOptions;
+  addLawOptions(app, lawOptions, false);
 
   try {
     // argv[1] is the subcommand's name.
@@ -199,6 +202,7 @@ std::variant<StressRequest, EarlyExit> parseStressCommandLine(
                       " years are more than the " + std::to_string(kMostPathYears) +
                       " path-years a run keeps");
     }
+    request.law = lawSettingOf(lawOptions, false);
     request.output = outputOf(outputOptions);
     if (!typed.bands.empty()) request.bands = typed.bands;
     return request;

@@ -8,6 +8,7 @@
 
 #include "report/options.hpp"
 #include "report/strategies.hpp"
+#include "report/tax_laws.hpp"
 #include "zovoda/market_path_math.hpp"
 #include "zovoda/stress_math.hpp"
 
@@ -32,6 +33,7 @@ struct StressRequest {
   zovoda::MonteCarloModel model;
   std::uint64_t seed = kDefaultSeed;
   unsigned threads = 1;
+  LawSetting law;  // one law
   Output output;
   std::optional<std::filesystem::path> bands;
 };

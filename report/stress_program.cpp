@@ -73,7 +73,8 @@ std::vector<zovoda::StressStrategy> strategiesOf(const StressRequest& request,
     zovoda::StressStrategy strategy;
     strategy.strategy = name.code;
     strategy.requiredPayout = payout.value_or(0);
-    strategy.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0};
+    strategy.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0,
+                    request.law.stateTaxPercent};
     strategy.floor = request.floor;
     strategies.push_back(strategy);
   }
@@ -121,7 +122,10 @@ void drawFan(const ChartFile& file, const StressReport& report) {
   if (panels.size() == 1) panels.front().title.clear();
   std::string whom = householdText(report.record);
   whom[0] = char(std::toupper(static_cast<unsigned char>(whom[0])));
-  drawFanChart(file, what, whom + "; " + pathsText(report), panels);
+  drawFanChart(file, what,
+               whom + ", " + std::string(lawName(report.request.law.laws.front())) + " law; " +
+                   pathsText(report),
+               panels);
 }
 
 std::string formatted(const StressReport& report, Format format) {
@@ -140,6 +144,7 @@ int run(const StressRequest& request, std::ostream& out, std::ostream& err) {
   zovoda::StressSetup setup;
   setup.record = readRecord(request.rp);
   setup.timeSpan = request.timeSpan;
+  setup.law = request.law.laws.front();
   setup.threads = request.threads;
   zovoda::PathSource& source = setup.source;
   source.kind = request.kind;

@@ -21,6 +21,7 @@ ZovodaState stateOf(const StressSetup& setup, const StressStrategy& strategy) {
   state.strategy = strategy.strategy;
   state.requiredPayout = strategy.requiredPayout;
   state.tax = strategy.tax;
+  state.law = setup.law;
   return state;
 }
 

@@ -36,6 +36,7 @@ struct StressSetup {
   float normalizationYear = kStartNormalizationYear;
   float maxBenefit = kStartMaxBenefit;
   PathSource source;
+  TaxLaw law = TaxLaw::Of1993;
   unsigned threads = 1;
   StressProgress* progress = nullptr;
 };

@@ -49,6 +49,9 @@ TEST(ReportLaw, BadLawsAndStateTaxesAreRefusedWithTheUsage) {
        "--state-tax: not a percentage from 0 to 100: 101"},
       {{"payout", "--strategy", "after-tax", "--state-tax", "3"},
        "--state-tax: only under --law 2026 (the 1993 law has its own 5 %)"},
+      {{"stress", "--law", "both"}, "--law: not 1993 or 2026: 'both'"},
+      {{"stress", "--law", "2026", "--state-tax", "100.5"},
+       "--state-tax: not a percentage from 0 to 100: 100.5"},
   };
   const HouseholdFolder folder;
   for (const Case& c : cases) {
@@ -98,6 +101,22 @@ TEST(ReportLaw, ThePayoutTableNamesItsLawAndTaxesByIt) {
   EXPECT_EQ(json["inputs"]["law"], "2026");
   EXPECT_EQ(json["inputs"]["strategy"]["state_tax_percent"], 0);
   EXPECT_EQ(nlohmann::json::parse(with({"--format", "json"}).out)["inputs"]["law"], "1993");
+}
+
+TEST(ReportLaw, TheStressRunNamesItsLaw) {
+  const HouseholdFolder folder;
+  const std::vector<std::string> stress{"stress", "--span", "3",    "--paths",
+                                        "20",     "--law",  "2026", "--state-tax"};
+  std::vector<std::string> text = stress, json = stress;
+  text.push_back("2.5");
+  json.insert(json.end(), {"0", "--format", "json"});
+  const ReportRun run = runReport(folder, text);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(lines(run.out).at(3),
+            "Tax law of 2026: state and local tax 2.5 %, required IRA distributions from 73");
+  const nlohmann::json document = nlohmann::json::parse(runReport(folder, json).out);
+  EXPECT_EQ(document["inputs"]["law"], "2026");
+  EXPECT_EQ(document["inputs"]["state_tax_percent"], 0);
 }
 
 TEST(ReportLaw, CompareBothPutsEachStrategyUnderBothLawsSideBySide) {
