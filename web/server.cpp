@@ -100,6 +100,9 @@ WebServer::WebServer(ServerSettings settings)
   routes_->files = readPageFiles(settings_.pageFolder, token_);
   httplib::Server& server = *server_;
   server.set_payload_max_length(kLargestBody);
+  // An answer is written in pieces (headers, body): without this the second waits for the
+  // client's delayed acknowledgement, tens of milliseconds.
+  server.set_tcp_nodelay(true);
 
   server.set_pre_routing_handler([this](const httplib::Request& request,
                                         httplib::Response& response) {

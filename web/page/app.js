@@ -61,8 +61,13 @@ function percentText(fraction) {
 // Years, ages and item numbers as they are; whole dollars with thousands separators.
 const plainColumns = new Set(["year", "age", "spouse_age", "index", "ira_empty_year",
   "savings_and_stock_empty_year"]);
+const strategyLabels = new Map(strategies);
+const totalLabels = new Map([["total_assets", "Total assets"], ["total_liabilities", "Total liabilities"],
+  ["net_worth", "Net worth"]]);
 function figureText(value, key) {
   if (value === null || value === undefined) return "";
+  if (key === "strategy") return strategyLabels.get(value) || value;
+  if (key === "item") return totalLabels.get(value) || value;
   if (typeof value !== "number" || plainColumns.has(key)) return String(value);
   return Number.isInteger(value) ? value.toLocaleString("en-US") : String(value);
 }
@@ -198,6 +203,7 @@ async function loadInventory() {
   const file = byId("networth-file").value;
   try {
     showInventory((await api("GET", `/api/networth?file=${file}`)).items);
+    byId("inventory").dataset.file = file;
   } catch (error) {
     showInventory([]);
     byId("networth-error").textContent = error.message;
@@ -215,6 +221,7 @@ function renderTable(table, rows, skip = []) {
     const th = document.createElement("th");
     th.scope = "col";
     th.textContent = columnHeadings[key] || key;
+    if (typeof rows[0][key] === "string") th.className = "text";
     head.append(th);
   }
   const body = table.createTBody();
@@ -250,6 +257,10 @@ function drawChart(id, config) {
 function showPayout(document_) {
   const rows = document_.rows;
   renderTable(byId("payout-table"), rows);
+  if (changedAt !== null) {
+    window.tallowayRedraws.push(performance.now() - changedAt);
+    changedAt = null;
+  }
   const sources = [["pension", "Pension"], ["social_security", "Social security"],
     ["savings", "Savings interest"], ["stock", "Stock dividends"], ["ira", "IRA interest"],
     ["real_estate", "Real estate"], ["other", "Other income"]];
@@ -270,10 +281,6 @@ function showPayout(document_) {
   const notices = document_.notices.map((n) => `${n.year}: ${n.text}`);
   if (document_.failure) notices.push(document_.failure);
   byId("payout-notices").textContent = notices.join(" · ");
-  if (changedAt !== null) {
-    window.tallowayRedraws.push(performance.now() - changedAt);
-    changedAt = null;
-  }
 }
 
 function showComparison(document_) {
@@ -298,13 +305,12 @@ function showNetWorth(document_) {
   const totals = rows.filter((r) => r.kind === "");
   const columns = [["current", "Now"], ["after_1_year", "In 1 year"], ["after_4_years", "In 4 years"],
     ["after_10_years", "In 10 years"]];
-  const names = { total_assets: "Assets", total_liabilities: "Liabilities", net_worth: "Net worth" };
   drawChart("networth-chart", {
     type: "bar",
     data: {
       labels: columns.map(([, label]) => label),
       datasets: totals.map((row, i) => ({
-        label: names[row.item] || row.item, data: columns.map(([key]) => row[key]),
+        label: totalLabels.get(row.item) || row.item, data: columns.map(([key]) => row[key]),
         backgroundColor: palette[i],
       })),
     },
@@ -376,18 +382,28 @@ async function recompute() {
       file: byId("networth-file").value, inventory: { items: formInventory() },
     }, controller.signal), showNetWorth],
   ];
-  const outcomes = await Promise.allSettled(requests.map(([, request]) => request));
-  if (mine !== generation) return;
-  clearFieldErrors();
-  outcomes.forEach((outcome, i) => {
-    const [where, , show] = requests[i];
-    if (outcome.status === "fulfilled") {
-      byId(where).textContent = "";
-      show(outcome.value);
-    } else {
-      showRefusal(where, outcome.reason);
+  // Each result is drawn as soon as it comes; a later change makes the answers of before stale.
+  let cleared = false;
+  await Promise.all(requests.map(async ([where, request, show]) => {
+    let answer, refused;
+    try {
+      answer = await request;
+    } catch (error) {
+      if (error.name === "AbortError") return;
+      refused = error;
     }
-  });
+    if (mine !== generation) return;
+    if (!cleared) {
+      clearFieldErrors();
+      cleared = true;
+    }
+    if (refused) {
+      showRefusal(where, refused);
+    } else {
+      byId(where).textContent = "";
+      show(answer);
+    }
+  }));
 }
 
 let timer = null;

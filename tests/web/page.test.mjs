@@ -1,0 +1,203 @@
+// The page in a real browser: Debian's Chromium driven by playwright-core (which never downloads
+// a browser of its own), over talloway-web on a free loopback port and a data folder seeded with
+// the sample household. The figures the page shows are held to those of talloway-report, and what
+// it saves to what zovoda reads.
+import assert from "node:assert/strict";
+import { execFileSync, spawn, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+const require = createRequire(import.meta.url);
+const env = process.env;
+const chromiumPath = "/usr/bin/chromium";
+const haveChromium = fs.existsSync(chromiumPath);
+const skip = haveChromium ? false : `no ${chromiumPath}: ./talloway test installs it`;
+
+function scratchFolder(name) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), `talloway-${name}-`));
+}
+
+function seeded() {
+  const folder = scratchFolder("web-data");
+  for (const name of ["RP", "ONE", "TWO"]) fs.copyFileSync(path.join(env.SAMPLES, name), path.join(folder, name));
+  return folder;
+}
+
+// talloway-web on a free port; resolves with the address it prints.
+function startServer(data) {
+  const server = spawn(env.TALLOWAY_WEB, ["--data", data, "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error("talloway-web printed no address")), 15000);
+    let out = "";
+    server.stdout.on("data", (bytes) => {
+      out += bytes;
+      const address = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(out);
+      if (address) {
+        clearTimeout(timer);
+        resolve({ server, address: address[1] });
+      }
+    });
+    server.on("exit", (status) => reject(new Error(`talloway-web ended with ${status}`)));
+  });
+}
+
+// The record file with slot `slot` replaced, as a file of its own for talloway-report.
+function changedRecord(rp, slot, value) {
+  const lines = fs.readFileSync(rp, "latin1").split("\r\n");
+  lines[slot] = value;
+  const file = path.join(scratchFolder("web-rp"), "RP");
+  fs.writeFileSync(file, lines.join("\r\n"), "latin1");
+  return file;
+}
+
+function reportRows(args) {
+  const out = execFileSync(env.TALLOWAY_REPORT, [...args, "--format", "json"], { encoding: "utf8" });
+  return JSON.parse(out).rows.map((row) => Object.values(row));
+}
+
+// The table's cells as figures: separators dropped, an empty cell null.
+async function tableFigures(page, id) {
+  const rows = await page.$$eval(`#${id} tbody tr`, (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  return rows.map((cells) => cells.map((text) => (text === "" ? null : Number(text.replaceAll(",", "")))));
+}
+
+async function redrawn(page, change) {
+  const count = await page.evaluate(() => window.tallowayRedraws.length);
+  await change();
+  await page.waitForFunction((n) => window.tallowayRedraws.length > n, count, { timeout: 10000 });
+}
+
+let data, server, address, context, page;
+
+before(async () => {
+  if (skip) return;
+  data = seeded();
+  ({ server, address } = await startServer(data));
+  context = await chromium().launchPersistentContext(scratchFolder("chromium-profile"), {
+    executablePath: chromiumPath,
+    headless: true,
+    // The page's own policy forbids eval, which the test's waits use.
+    bypassCSP: true,
+    args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync"],
+  });
+  page = await context.newPage();
+  page.on("pageerror", (error) => assert.fail(`the page failed: ${error.message}`));
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.goto(address);
+  await page.waitForSelector("body[data-ready]", { timeout: 15000 });
+});
+
+after(async () => {
+  await context?.close();
+  server?.kill("SIGINT");
+});
+
+function chromium() {
+  return require(env.PLAYWRIGHT_CORE).chromium;
+}
+
+test("the page opens on the basic strategy over 25 years of the saved household", { skip }, async () => {
+  assert.equal(await page.inputValue("#strategy"), "basic");
+  assert.equal(await page.inputValue("#span"), "25");
+  assert.equal(await page.inputValue("#field-savingsBalance"), "95000");
+  assert.deepEqual(await tableFigures(page, "payout-table"),
+    reportRows(["payout", "--span", "25", "--strategy", "basic", "--rp", path.join(data, "RP")]));
+});
+
+test("a typed savings balance and a switch of strategy give talloway-report's figures", { skip }, async () => {
+  await redrawn(page, () => page.fill("#field-savingsBalance", "150000"));
+  const rp = changedRecord(path.join(data, "RP"), 14, "150000");
+  assert.deepEqual(await tableFigures(page, "payout-table"),
+    reportRows(["payout", "--span", "25", "--strategy", "basic", "--rp", rp]));
+
+  await redrawn(page, () => page.selectOption("#strategy", "constant-dollars"));
+  assert.deepEqual(await tableFigures(page, "payout-table"),
+    reportRows(["payout", "--span", "25", "--strategy", "constant-dollars", "--rp", rp]));
+  assert.deepEqual(await tableFigures(page, "comparison-table").then((rows) => rows.map((r) => r.slice(1))),
+    reportRows(["compare", "--span", "25", "--payout", "3000", "--rp", rp]).map((r) => r.slice(1, -1)));
+});
+
+test("a figure zovoda would refuse is marked at its field and nothing is saved", { skip }, async () => {
+  const before_ = fs.readFileSync(path.join(data, "RP"));
+  await page.fill("#field-zovodamentAge", "9");
+  await page.waitForFunction(() => document.getElementById("payout-error").textContent !== "");
+  assert.match(await page.textContent("#payout-error"), /^Age at Zovodament: must be 10 to 110/);
+  assert.equal(await page.getAttribute("#field-zovodamentAge", "aria-invalid"), "true");
+  await page.click("#save-record");
+  await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Not saved"));
+  assert.deepEqual(fs.readFileSync(path.join(data, "RP")), before_);
+  await redrawn(page, () => page.fill("#field-zovodamentAge", "65"));
+  assert.equal(await page.getAttribute("#field-zovodamentAge", "aria-invalid"), null);
+});
+
+test("Save writes RP and says where; zovoda then shows the new figures", { skip }, async () => {
+  await page.click("#save-record");
+  const rp = path.join(data, "RP");
+  await page.waitForFunction((where) => document.getElementById("status").textContent === `Saved the household to ${where}`, rp);
+  assert.equal(fs.readFileSync(rp, "latin1").split("\r\n")[14], "150000");
+
+  // Recalled from the file: the space bar, C, "y", then an empty name and date.
+  const zovoda = spawnSync(env.TALLOWAY_ZOVODA, [], { cwd: data, input: " cy\r\r\r", encoding: "latin1", timeout: 20000 });
+  const screen = zovoda.stdout.split("\n");
+  assert.equal(zovoda.status, 2);
+  assert.ok(screen.includes("    Savings Accts/Bonds:     150000 ".padEnd(80)), zovoda.stdout);
+});
+
+test("the net worth file switched, changed and saved as TWO", { skip }, async () => {
+  await page.selectOption("#networth-file", "TWO");
+  await page.waitForFunction(() => document.querySelector("#networth-table tbody tr"));
+  await page.waitForSelector('#inventory[data-file="TWO"]');
+  await page.fill("#item-1-amount", "20000");
+  // The projection's first line, savings accounts now, follows the typed amount.
+  await page.waitForFunction(() =>
+    document.querySelector("#networth-table tbody tr").cells[4].textContent === "20,000");
+  const one = fs.readFileSync(path.join(data, "ONE"));
+  await page.click("#save-networth");
+  const two = path.join(data, "TWO");
+  await page.waitForFunction((where) => document.getElementById("status").textContent === `Saved net worth file TWO to ${where}`, two);
+  assert.equal(fs.readFileSync(two, "latin1").split("\r\n")[1], "20000");
+  assert.deepEqual(fs.readFileSync(path.join(data, "ONE")), one);
+});
+
+test("keyboard alone: the first stops of Tab are the skip link and the first field, with a visible focus", { skip }, async () => {
+  await page.reload();
+  await page.waitForSelector("body[data-ready]");
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.className), "skip");
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "field-zovodamentYear");
+  assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle), "solid");
+  for (const field of await page.$$("#record-form input, #record-form select"))
+    assert.ok(await field.evaluate((control) => control.labels.length === 1 && control.labels[0].textContent !== ""));
+});
+
+test("printed: the results only, each from a page of its own", { skip }, async () => {
+  await page.emulateMedia({ media: "print" });
+  const shown = await page.$$eval("input, select, button", (controls) => controls.filter((c) => c.offsetParent !== null).length);
+  assert.equal(shown, 0);
+  assert.deepEqual(await page.$$eval(".result", (results) => results.map((r) => getComputedStyle(r).breakBefore)),
+    ["auto", "page", "page"]);
+  if (env.SHOTS) await page.pdf({ path: path.join(env.SHOTS, "print.pdf") });
+  await page.emulateMedia({ media: "screen" });
+});
+
+test("a typed change reaches the redrawn table (median of 20) and screenshots", { skip }, async () => {
+  await page.evaluate(() => { window.tallowayRedraws = []; });
+  for (let i = 0; i < 20; ++i) await redrawn(page, () => page.fill("#field-savingsBalance", String(100000 + 1000 * i)));
+  const times = (await page.evaluate(() => window.tallowayRedraws)).sort((a, b) => a - b);
+  const median = (times[9] + times[10]) / 2;
+  console.log(`typed change to redrawn payout table: median ${median.toFixed(1)} ms of 20`);
+  if (env.SHOTS) {
+    fs.mkdirSync(env.SHOTS, { recursive: true });
+    fs.writeFileSync(path.join(env.SHOTS, "redraw-median-ms.txt"), `${median.toFixed(1)}\n`);
+    for (const [width, height] of [[1280, 800], [390, 844]]) {
+      await page.setViewportSize({ width, height });
+      await page.screenshot({ path: path.join(env.SHOTS, `page-${width}x${height}.png`) });
+      await page.screenshot({ path: path.join(env.SHOTS, `page-${width}x${height}-full.png`), fullPage: true });
+    }
+  }
+});
