@@ -18,6 +18,8 @@ float requiredDistributionBeyondInterest(const PayoutRun& run, const ZovodamentR
 }
 
 void takeRequiredDistribution(PayoutRun& run) {
+  // A constant payout may have drawn the IRA down since the year began: never more than is left.
+  run.D = std::clamp(run.D, 0.0f, std::max(run.I, 0.0f));
   run.S = console::storedSingle(double(run.S) + run.D);
   run.I = console::storedSingle(double(run.I) - run.D);
 }

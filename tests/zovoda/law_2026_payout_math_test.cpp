@@ -100,6 +100,23 @@ TEST(Law2026Payout, ReducePayoutKeepsTheInterestInTheIraAndStillTakesTheDistribu
   EXPECT_EQ(run.last.S, 20325.203125f);
 }
 
+TEST(Law2026Payout, AConstantPayoutThatDrewTheIraDownMovesOnlyWhatIsLeft) {
+  // 75, nothing but an IRA of 10,000 at 0 %: a payout of 800 draws 9,600 of it, which leaves 400
+  // of the 10,000 / 24.6 = 406.50 required.
+  ZovodamentRecord record = kBorn1961;
+  record.zovodamentYear = 2036;
+  record.zovodamentAge = 75;
+  record.iraBalance = 10000;
+  record.iraRate = 0;
+  record.savingsBalance = 0;
+  ZovodaState state = stateOf(record, 0, PayoutStrategy::ConstantPayout);
+  state.requiredPayout = 800;
+  const Study run = study(state);
+  EXPECT_EQ(run.rows[0].T, 800);
+  EXPECT_EQ(run.last.I, 0);
+  EXPECT_EQ(run.last.S, 400);
+}
+
 TEST(Law2026Payout, BeforeTheStartAgeTheIraPaysItsColumnWhereThe1993LawDrewOnSavings) {
   const ZovodamentRecord record{.zovodamentYear = 2026,
                                 .zovodamentAge = 65,
