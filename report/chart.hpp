@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace report {
@@ -12,22 +14,10 @@ enum class ChartFormat { Png, Svg, Pdf };
 // By the file's extension, in either case; none for any other.
 std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& path);
 
-// "$5,000", "$214k", "$1.81M": a figure written on a bar, whole dollars below $10,000, three
-// significant digits above.
-std::string barFigureText(double value);
-
 // Pixels for PNG, points for SVG and PDF.
 struct ChartSize {
   int width = 1200;
   int height = 800;
-};
-
-struct Series {
-  std::string label;
-  std::vector<double> values;  // one per point of the x axis
-  // Its place in the palette, so that a series keeps its colour from chart to chart; by its
-  // place in the chart when none.
-  std::optional<std::size_t> colour;
 };
 
 struct ChartFile {
@@ -36,21 +26,102 @@ struct ChartFile {
   ChartSize size;
 };
 
-// The monthly income by source, stacked per year, the monthly total as a line, and the year-end
-// balances as lines on a second axis at the right.
-void drawPayoutChart(const ChartFile& file, const std::string& title, const std::string& subtitle,
-                     const std::vector<double>& years, const std::vector<Series>& sources,
-                     const Series& total, const std::vector<Series>& balances);
+// A colour of a chart. The named ones are Okabe and Ito's palette, which a person with a
+// colour-vision deficiency tells apart, and darker shades of three of them for lines drawn over
+// bars of the lighter one.
+struct Colour {
+  unsigned char r = 0, g = 0, b = 0;
+  friend bool operator==(const Colour&, const Colour&) = default;
+};
+namespace colours {
+inline constexpr Colour kBlack{0, 0, 0};
+inline constexpr Colour kOrange{230, 159, 0};
+inline constexpr Colour kSkyBlue{86, 180, 233};
+inline constexpr Colour kBluishGreen{0, 158, 115};
+inline constexpr Colour kYellow{240, 228, 66};
+inline constexpr Colour kBlue{0, 114, 178};
+inline constexpr Colour kVermillion{213, 94, 0};
+inline constexpr Colour kReddishPurple{204, 121, 167};
+inline constexpr Colour kGrey{153, 153, 153};
+inline constexpr Colour kDarkGreen{0, 94, 68};
+inline constexpr Colour kDarkYellow{128, 110, 0};
+inline constexpr Colour kDarkPurple{122, 48, 98};
+}  // namespace colours
 
-// One line per series over the years.
-void drawComparisonChart(const ChartFile& file, const std::string& title,
-                         const std::string& subtitle, const std::vector<double>& years,
-                         const std::vector<Series>& lines);
+struct Series {
+  std::string label;
+  std::vector<double> values;  // one per point of the x axis; fewer for a series that ends early
+  Colour colour = colours::kBlue;
+};
 
-// Groups of bars, one group per label, one bar of each series in each group.
-void drawGroupedBarChart(const ChartFile& file, const std::string& title,
-                         const std::string& subtitle, const std::vector<std::string>& groups,
-                         const std::vector<Series>& bars);
+enum class Axis { Left, Right };
+enum class Stroke { Solid, Dashed, Dotted, DashDot };
+
+struct Line {
+  Series series;
+  Axis axis = Axis::Left;
+  Stroke stroke = Stroke::Solid;
+  bool heavy = false;  // the chart's main figure: drawn wider than the others
+};
+
+// A shaded range per year, low to high, drawn beneath the lines (a fan chart's percentiles).
+struct Band {
+  std::string label;
+  std::vector<double> low, high;
+  Colour colour = colours::kSkyBlue;
+  double opacity = 0.35;  // of the colour over the white page, 0 to 1
+};
+
+// Figures over the years: bars stacked per year (negative ones below 0), bands and lines, the
+// money axis at the left and, for lines on the right axis, a second one at the right.
+struct YearChart {
+  std::string title;
+  std::string subtitle;
+  std::vector<double> years;
+  // A line under each year's label where the chart gives one ("65/63": the ages); none when
+  // empty.
+  std::vector<std::string> yearNotes;
+  std::string yearTitle = "Year";
+  std::string leftTitle;   // "Monthly income"
+  std::string rightTitle;  // for lines on the right axis
+  std::string unit;        // of the money on both axes, "current dollars"; none when empty
+  std::vector<Series> stacks;
+  std::vector<Band> bands;
+  std::vector<Line> lines;
+  // Years marked with a shade behind the figures, and what the shade means in the legend.
+  std::vector<double> markedYears;
+  std::string markLabel;
+};
+
+// Groups of bars, one group per label, one bar of each series in each group, each bar with its
+// figure written at its end.
+struct GroupChart {
+  std::string title;
+  std::string subtitle;
+  std::vector<std::string> groups;
+  std::vector<std::string> groupNotes;  // a second line under each group's label; none when empty
+  std::string valueTitle;
+  std::string unit;  // as for a YearChart
+  std::vector<Series> bars;
+};
+
+// Small year charts in a grid, on one money scale so that they compare at a glance, each with
+// its title; the legend is that of the first.
+struct PanelChart {
+  std::string title;
+  std::string subtitle;
+  std::vector<YearChart> panels;
+};
+
+using Chart = std::variant<YearChart, GroupChart, PanelChart>;
+
+// The most years a chart shows: beyond it a bar is narrower than a pixel on the largest chart.
+inline constexpr double kMostChartYears = 1000;
+
+// Draws the chart and writes it whole to the file: nothing is written when it cannot be drawn.
+// Throws console::RunTimeFailure with the reason ("Device unavailable" without the plotting
+// library, "Disk full", a year or a figure out of a chart's range).
+void drawChart(const ChartFile& file, const Chart& chart);
 
 // One fan of percentiles over the years: the 10-90 and 25-75 bands shaded, the median, the
 // household's own plan and the floor as lines.
@@ -62,7 +133,7 @@ struct FanPanel {
   std::optional<double> floor;
 };
 
-// One panel, or a grid of small ones.
+// One panel, or a grid of small ones: drawChart of a YearChart or a PanelChart.
 void drawFanChart(const ChartFile& file, const std::string& title, const std::string& subtitle,
                   const std::vector<FanPanel>& panels);
 

@@ -161,6 +161,13 @@ std::variant<Request, EarlyExit> inDataFolder(Request request, const CLI::Option
   return request;
 }
 
+// A chart whose years would not show is refused before anything is run or written.
+void checkChartSpan(const Output& output, float span, const std::string& text) {
+  if (output.chart && double(span) > kMostChartYears) {
+    throw BadOption("--chart: a chart shows a span of at most 1000 years, not " + text);
+  }
+}
+
 }  // namespace
 
 EarlyExit usageError(const std::string& reason) {
@@ -326,6 +333,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       request.inputs.law = law.laws.front();
       choices.stateTaxPercent = law.stateTaxPercent;
       request.output = outputOf(payoutOutput);
+      checkChartSpan(request.output, request.inputs.timeSpan, span);
       return inDataFolder(Request{request}, *payoutRp, dataFolder);
     }
     if (compareCommand->parsed()) {
@@ -336,6 +344,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       if (!payout.empty()) request.requiredPayout = payoutOption(payout);
       request.law = lawSettingOf(compareLaw, true);
       request.output = outputOf(compareOutput);
+      checkChartSpan(request.output, request.timeSpan, span);
       return inDataFolder(Request{request}, *compareRp, dataFolder);
     }
     if (!netWorthCommand->parsed())

@@ -1,7 +1,5 @@
 #include "report/report_program.hpp"
 
-#include <array>
-#include <cctype>
 #include <cmath>
 #include <ostream>
 
@@ -10,6 +8,7 @@
 #include "report/documents.hpp"
 #include "report/options.hpp"
 #include "report/output_files.hpp"
+#include "report/report_charts.hpp"
 #include "report/stress_program.hpp"
 #include "report/whole_file.hpp"
 #include "zovoda/record_file.hpp"
@@ -86,69 +85,14 @@ void drawChart(const Output& output, Draw draw) {
   }
 }
 
-// A title's second line starts with a capital.
-std::string sentence(std::string text) {
-  if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
-std::vector<double> doubles(const std::vector<float>& values) {
-  return {values.begin(), values.end()};
-}
-
-template <typename Field>
-Series seriesOf(const std::string& label, const std::vector<PayoutRow>& rows, Field field) {
-  Series series;
-  series.label = label;
-  for (const PayoutRow& row : rows) series.values.push_back(double(field(row)));
-  return series;
-}
-
-std::vector<double> yearsOf(const std::vector<PayoutRow>& rows) {
-  std::vector<double> years;
-  for (const PayoutRow& row : rows) years.push_back(row.year);
-  return years;
-}
-
-void drawPayout(const ChartFile& file, const PayoutInputs& inputs, const PayoutTable& table) {
-  const std::vector<PayoutRow>& rows = table.rows;
-  const auto member = [](float PayoutRow::*field) {
-    return [field](const PayoutRow& row) { return row.*field; };
-  };
-  const auto balance = [](float YearEndBalances::*field) {
-    return [field](const PayoutRow& row) { return row.balances ? (*row.balances).*field : 0.0f; };
-  };
-  const std::vector<Series> sources{
-      seriesOf("Pension", rows, member(&PayoutRow::pension)),
-      seriesOf("Social security", rows, member(&PayoutRow::socialSecurity)),
-      seriesOf("Savings interest", rows, member(&PayoutRow::savings)),
-      seriesOf("Stock dividends", rows, member(&PayoutRow::stock)),
-      seriesOf("IRA interest", rows, member(&PayoutRow::ira)),
-      seriesOf("Real estate", rows, member(&PayoutRow::realEstate)),
-      seriesOf("Other income", rows, member(&PayoutRow::other)),
-  };
-  const bool afterTax = inputs.strategy == zovoda::PayoutStrategy::AfterTaxes;
-  const Series total =
-      seriesOf(afterTax ? "Total after tax" : "Monthly total", rows, member(&PayoutRow::total));
-  const std::vector<Series> balances{
-      seriesOf("Savings balance", rows, balance(&YearEndBalances::savings)),
-      seriesOf("Stock balance", rows, balance(&YearEndBalances::stock)),
-      seriesOf("IRA balance", rows, balance(&YearEndBalances::ira)),
-  };
-  const std::string title =
-      std::string(strategyOf(inputs.strategy).label) + " strategy: monthly income by source";
-  drawPayoutChart(file, title,
-                  sentence(householdText(inputs.record)) + ", " + lawsText({inputs.law}),
-                  yearsOf(rows), sources, total, balances);
-}
-
 int runPayout(const PayoutRequest& request, std::ostream& out, std::ostream& err) {
   PayoutInputs inputs = request.inputs;
   inputs.record = readRecord(request.rp);
   const PayoutTable table = runPayoutTable(inputs);
   for (const std::string& notice : payoutNotices(table))
     err << "talloway-report: " << notice << "\n";
-  drawChart(request.output, [&](const ChartFile& file) { drawPayout(file, inputs, table); });
+  drawChart(request.output,
+            [&](const ChartFile& file) { drawChart(file, payoutChart(inputs, table)); });
   writeOutput(
       request.output,
       formatted(request.output.format, payoutTable(inputs, table), payoutJson(inputs, table)), out);
@@ -158,14 +102,12 @@ int runPayout(const PayoutRequest& request, std::ostream& out, std::ostream& err
 int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& err) {
   const zovoda::ZovodamentRecord record = readRecord(request.rp);
   std::vector<ComparisonRow> rows;
-  std::vector<Series> lines;
-  std::vector<double> years;
   bool failed = false;
   const LawSetting& law = request.law;
-  for (const StrategyRun& run : runStrategies(record, request.timeSpan, request.requiredPayout,
-                                              law.laws, law.stateTaxPercent)) {
-    // Under both laws each run is named by its law too, and 2026 takes the second half of the
-    // palette, so that a strategy's two lines stay apart.
+  const std::vector<StrategyRun> runs = runStrategies(
+      record, request.timeSpan, request.requiredPayout, law.laws, law.stateTaxPercent);
+  for (const StrategyRun& run : runs) {
+    // Under both laws each run is named by its law too.
     const std::string lawWord = law.both() ? " (" + std::string(lawName(run.law)) + ")" : "";
     for (const std::string& notice : payoutNotices(run.table)) {
       err << "talloway-report: " << run.strategy.name << lawWord << ": " << notice << "\n";
@@ -173,20 +115,9 @@ int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
     failed = failed || run.table.failure.has_value();
     rows.push_back(summarize(run.strategy, run.table));
     rows.back().law = run.law;
-    const std::string label =
-        law.both() ? std::string(run.strategy.shortLabel) + " " + std::string(lawName(run.law))
-                   : std::string(run.strategy.label);
-    lines.push_back(
-        seriesOf(label, run.table.rows, [](const PayoutRow& row) { return row.total; }));
-    const bool secondHalf = law.both() && run.law == zovoda::TaxLaw::Of2026;
-    lines.back().colour = std::size_t(&strategyOf(run.strategy.code) - kStrategies) +
-                          (secondHalf ? std::size(kStrategies) : 0);
-    if (run.table.rows.size() > years.size()) years = yearsOf(run.table.rows);
   }
-  drawChart(request.output, [&](const ChartFile& file) {
-    drawComparisonChart(file, "Monthly total by strategy",
-                        sentence(householdText(record)) + ", " + lawsText(law.laws), years, lines);
-  });
+  drawChart(request.output,
+            [&](const ChartFile& file) { drawChart(file, comparisonChart(record, runs, law)); });
   writeOutput(
       request.output,
       formatted(request.output.format, comparisonTable(record, request.timeSpan, rows, law),
@@ -207,14 +138,7 @@ int runNetWorth(const NetWorthRequest& request, std::ostream& out) {
   }
   const std::string name = request.file.filename().string();
   drawChart(request.output, [&](const ChartFile& file) {
-    std::vector<Series> bars(3);
-    for (std::size_t i = 0; i < 3; ++i) {
-      bars[i].label = std::array{"Assets", "Liabilities", "Net worth"}[i];
-      const orbek::LineFigures& figures = lines[lines.size() - 3 + i].figures;
-      bars[i].values = doubles({figures.current, figures.after1, figures.after4, figures.after10});
-    }
-    drawGroupedBarChart(file, "Financial position, current and projected", "Net worth file " + name,
-                        {"Now", "In 1 year", "In 4 years", "In 10 years"}, bars);
+    drawChart(file, netWorthChart(name, lines, currentYear()));
   });
   writeOutput(request.output,
               formatted(request.output.format, netWorthTable(name, lines),

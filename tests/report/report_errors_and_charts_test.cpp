@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "report/chart.hpp"
+#include "report/charting/chart_text.hpp"
 #include "tests/report/report_run.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/households.hpp"
@@ -225,16 +225,6 @@ TEST(ReportErrors, AnOutputThatCannotBeWrittenLeavesNoTemporaryAndWhatWasThere) 
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken"));
 }
 
-TEST(ReportErrors, AChartWithoutItsPlottingDriverIsADeviceFailure) {
-  ScratchFolder folder;
-  folder.write("RP", zovodamentFile());
-  const ReportRun run = runReport(folder, {"compare", "--span", "5", "--chart", "chart.png"},
-                                  "PLPLOT_DRV_DIR=/nonexistent");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("talloway-report: Device unavailable: chart.png"), std::string::npos);
-  EXPECT_EQ(folder.names(), (std::set<std::string>{"RP"}));
-}
-
 TEST(ReportOutput, AFileReplacesTheOldOneWhole) {
   ScratchFolder folder;
   folder.write("RP", zovodamentFile());
@@ -317,18 +307,18 @@ TEST(ReportCharts, AOneYearTableStillMakesAChart) {
   }
 }
 
-TEST(ReportCharts, BarFiguresAreShortEnoughForTheirBars) {
+TEST(ReportCharts, MoneyLabelsAreInOneShortStyle) {
   const struct {
     double value;
     const char* text;
   } cases[] = {
-      {0, "$0"},           {5000, "$5,000"},   {9999.6, "$10,000"},   {10000, "$10k"},
-      {27840, "$27.8k"},   {194550, "$195k"},  {999499, "$999k"},     {999500, "$1M"},
-      {1808800, "$1.81M"}, {2200000, "$2.2M"}, {-2339759, "-$2.34M"}, {999.5e6, "$1B"},
-      {1.5e12, "$1.5T"},
+      {0, "$0"},         {-0.4, "$0"},         {950, "$950"},         {999.4, "$999"},
+      {999.5, "$1k"},    {2500, "$2.5k"},      {5000, "$5k"},         {9999.6, "$10k"},
+      {27840, "$27.8k"}, {194550, "$195k"},    {500000, "$500k"},     {999499, "$999k"},
+      {999500, "$1M"},   {1808800, "$1.81M"},  {-2339759, "-$2.34M"}, {999.5e6, "$1B"},
+      {1.5e12, "$1.5T"}, {3.4e38, "$3.4e+38"},
   };
-  for (const auto& test : cases)
-    EXPECT_EQ(report::barFigureText(test.value), test.text) << test.value;
+  for (const auto& test : cases) EXPECT_EQ(report::moneyText(test.value), test.text) << test.value;
 }
 
 }  // namespace

@@ -1,0 +1,260 @@
+#include <cmath>
+#include <string>
+
+#include "report/charting/chart_text.hpp"
+#include "report/charting/drawings.hpp"
+
+namespace report {
+
+namespace {
+
+// A colour at `share` of its strength over the white page.
+Colour tint(Colour colour, double share) {
+  auto mix = [&](unsigned char c) { return (unsigned char)(std::lround(255 - (255 - c) * share)); };
+  return {mix(colour.r), mix(colour.g), mix(colour.b)};
+}
+
+const Colour kMarkTint = tint(colours::kVermillion, 0.16);
+
+double valueAt(const std::vector<double>& values, std::size_t i) {
+  return i < values.size() ? values[i] : 0;
+}
+
+bool anyNonZero(const std::vector<double>& values) {
+  for (double value : values) {
+    if (value != 0) return true;
+  }
+  return false;
+}
+
+std::string yearText(double year) {
+  return std::to_string(std::lround(year));
+}
+
+// The widest money label of an axis over the range, in the size of the tick labels.
+double moneyLabelWidth(const Plot& plot, const Range& range) {
+  double widest = 0;
+  for (double value : {range.low, range.high, (range.low + range.high) / 2}) {
+    widest = std::max(widest, plot.textWidth(moneyText(value), 0.9));
+  }
+  return widest;
+}
+
+// Years labelled at the multiples of a round step, as many as the width holds apart.
+double yearStep(const Plot& plot, double span, double labelWidth) {
+  for (double step : {1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500}) {
+    if ((std::floor(span / step) + 1) * (labelWidth + 2 * plot.textHeight()) <= plot.areaWidth()) {
+      return step;
+    }
+  }
+  return 1000;
+}
+
+std::vector<LegendEntry> legendOf(const YearChart& chart) {
+  std::vector<LegendEntry> entries;
+  // A source of nothing in every year has nothing to show.
+  for (const Series& stack : chart.stacks) {
+    if (anyNonZero(stack.values)) entries.push_back({stack.label, stack.colour});
+  }
+  for (const Band& band : chart.bands) {
+    entries.push_back({band.label, tint(band.colour, band.opacity)});
+  }
+  for (const Line& line : chart.lines) {
+    entries.push_back({line.series.label, line.series.colour, true, line.stroke, line.heavy});
+  }
+  if (!chart.markedYears.empty()) entries.push_back({chart.markLabel, kMarkTint});
+  return entries;
+}
+
+// The figures of the two money axes, unpadded.
+struct Ranges {
+  Range left, right;
+  bool rightAxis = false;
+
+  void include(const YearChart& chart) {
+    for (std::size_t i = 0; i < chart.years.size(); ++i) {
+      double above = 0, below = 0;
+      for (const Series& stack : chart.stacks) {
+        const double value = valueAt(stack.values, i);
+        (value < 0 ? below : above) += value;
+      }
+      left.include(above);
+      left.include(below);
+      for (const Band& band : chart.bands) {
+        left.include(valueAt(band.low, i));
+        left.include(valueAt(band.high, i));
+      }
+    }
+    for (const Line& line : chart.lines) {
+      rightAxis = rightAxis || line.axis == Axis::Right;
+      for (double value : line.series.values) {
+        (line.axis == Axis::Left ? left : right).include(value);
+      }
+    }
+  }
+};
+
+// The axes as shown: padded, the right one reaching as far below its 0 as the left one so that
+// the two share their 0.
+struct Axes {
+  double x0 = 0, x1 = 1;
+  Range left, right;
+  bool rightAxis = false;
+
+  Axes(const YearChart& chart, const Ranges& ranges)
+      : left(ranges.left.padded()), right(ranges.right.padded()), rightAxis(ranges.rightAxis) {
+    if (!chart.years.empty()) {
+      x0 = chart.years.front() - 0.6;
+      x1 = chart.years.back() + 0.6;
+    }
+    if (left.low < 0 && right.low >= 0) right.low = right.high * left.low / left.high;
+  }
+};
+
+// Room for the tick labels and the title of each money axis.
+Margins sideMargins(const Plot& plot, const Axes& axes, bool titles) {
+  const double text = plot.textHeight();
+  Margins margins;
+  margins.left = (titles ? 2.9 : 1.4) * text + moneyLabelWidth(plot, axes.left);
+  margins.right =
+      axes.rightAxis ? (titles ? 3.2 : 1.4) * text + moneyLabelWidth(plot, axes.right) : 1.6 * text;
+  return margins;
+}
+
+// Everything within and around the plotting area set by `plot.area`: the marked years, the
+// grid, the bars, bands and lines, the axes and their labels (the axis titles and the notes
+// under the years when `titles`).
+void drawBody(Plot& plot, const YearChart& chart, const Axes& axes, bool titles) {
+  const std::vector<double>& years = chart.years;
+  const double text = plot.textHeight();
+  const double x0 = axes.x0, x1 = axes.x1;
+  plot.window(x0, x1, axes.left.low, axes.left.high);
+  for (double year : chart.markedYears) {
+    plot.box(year - 0.5, year + 0.5, axes.left.low, axes.left.high, kMarkTint);
+  }
+  plot.moneyGrid();
+  // Bars touch where the years are too many for a gap between them to show.
+  const double half =
+      plot.areaWidth() / double(std::max<std::size_t>(years.size(), 1)) < 6 ? 0.5 : 0.4;
+  for (std::size_t i = 0; i < years.size(); ++i) {
+    double above = 0, below = 0;
+    for (const Series& stack : chart.stacks) {
+      const double value = valueAt(stack.values, i);
+      if (value == 0) continue;
+      double& base = value < 0 ? below : above;
+      plot.box(years[i] - half, years[i] + half, base, base + value, stack.colour);
+      base += value;
+    }
+  }
+  for (const Band& band : chart.bands) {
+    std::vector<double> x, y;
+    for (std::size_t i = 0; i < years.size() && i < band.high.size(); ++i) {
+      x.push_back(years[i]);
+      y.push_back(band.high[i]);
+    }
+    for (std::size_t i = x.size(); i-- > 0;) {
+      x.push_back(years[i]);
+      y.push_back(valueAt(band.low, i));
+    }
+    // A single year has no area between its points: a box across its bar shows the band.
+    if (x.size() == 2) {
+      x = {x[0] - 0.4, x[0] + 0.4, x[1] + 0.4, x[1] - 0.4};
+      y = {y[0], y[0], y[1], y[1]};
+    }
+    if (!x.empty()) plot.fill(x, y, tint(band.colour, band.opacity));
+  }
+  if (axes.left.low < 0) plot.line({x0, x1}, {0, 0}, colours::kBlack, 1, Stroke::Solid, false);
+  const auto drawLines = [&](Axis axis) {
+    for (const Line& line : chart.lines) {
+      if (line.axis != axis) continue;
+      plot.line(years, line.series.values, line.series.colour, line.heavy ? 3.5 : 2.5, line.stroke);
+    }
+  };
+  drawLines(Axis::Left);
+
+  const double step = yearStep(plot, x1 - x0, plot.textWidth("0000"));
+  plot.xTicks(step);
+  plot.moneyAxis(Axis::Left);
+  const bool notes = titles && !chart.yearNotes.empty();
+  for (std::size_t i = 0; i < years.size(); ++i) {
+    if (std::fmod(years[i], step) != 0) continue;
+    const double at = (years[i] - x0) / (x1 - x0);
+    plot.edgeText("b", 1.3, at, 0.5, yearText(years[i]), 0.9);
+    if (notes && i < chart.yearNotes.size()) {
+      plot.edgeText("b", 2.4, at, 0.5, chart.yearNotes[i], 0.8);
+    }
+  }
+  const double leftLabels = moneyLabelWidth(plot, axes.left);
+  if (titles) {
+    plot.edgeText("b", (notes ? 2.2 : 1.1) + 1.6, 0.5, 0.5, chart.yearTitle);
+    plot.edgeText("l", (leftLabels + 1.4 * text) / text, 0.5, 0.5,
+                  withUnit(chart.leftTitle, chart.unit));
+  }
+  if (axes.rightAxis) {
+    plot.window(x0, x1, axes.right.low, axes.right.high);
+    drawLines(Axis::Right);
+    plot.moneyAxis(Axis::Right);
+    if (titles) {
+      plot.edgeText("r", (moneyLabelWidth(plot, axes.right) + 1.9 * text) / text, 0.5, 0.5,
+                    withUnit(chart.rightTitle, chart.unit));
+    }
+    plot.window(x0, x1, axes.left.low, axes.left.high);
+  }
+  plot.frame();
+}
+
+}  // namespace
+
+void drawYearChart(Plot& plot, const YearChart& chart) {
+  Ranges ranges;
+  ranges.include(chart);
+  const Axes axes(chart, ranges);
+  const std::vector<LegendEntry> entries = legendOf(chart);
+  const double text = plot.textHeight();
+  Margins margins = sideMargins(plot, axes, true);
+  margins.top = plot.titlesHeight();
+  plot.area(margins);
+  const double legendTop = ((chart.yearNotes.empty() ? 1.1 : 2.2) + 2.6) * text;
+  margins.bottom = legendTop + plot.legendHeight(entries) + 0.8 * text;
+  plot.area(margins);
+  drawBody(plot, chart, axes, true);
+  plot.titles(chart.title, chart.subtitle);
+  plot.legend(entries, legendTop);
+}
+
+void drawPanelChart(Plot& plot, const PanelChart& chart) {
+  if (chart.panels.empty()) return;
+  // One scale for all: the figures of every panel.
+  Ranges ranges;
+  for (const YearChart& panel : chart.panels) ranges.include(panel);
+  const std::size_t count = chart.panels.size();
+  const std::size_t columns = count <= 4 ? 2 : 3, rows = (count + columns - 1) / columns;
+  const double text = plot.textHeight();
+  const std::vector<LegendEntry> entries = legendOf(chart.panels.front());
+  // The legend under the whole grid.
+  Margins whole{text, text, plot.titlesHeight(), 0};
+  plot.area(whole);
+  whole.bottom = plot.legendHeight(entries) + 1.2 * text;
+  const double gridTop = whole.top, gridBottom = plot.height() - whole.bottom;
+  const double cellWidth = (plot.width() - 2 * text) / double(columns);
+  const double cellHeight = (gridBottom - gridTop) / double(rows);
+  for (std::size_t p = 0; p < count; ++p) {
+    const YearChart& panel = chart.panels[p];
+    const Axes axes(panel, ranges);
+    const double left = text + double(p % columns) * cellWidth;
+    const double top = gridTop + double(p / columns) * cellHeight;
+    Margins margins = sideMargins(plot, axes, false);
+    margins.left += left;
+    margins.right += plot.width() - (left + cellWidth);
+    margins.top = top + 1.7 * text;
+    margins.bottom = plot.height() - (top + cellHeight) + 2.2 * text;
+    plot.area(margins);
+    drawBody(plot, panel, axes, false);
+    plot.edgeText("t", 0.6, 0.5, 0.5, panel.title);
+  }
+  plot.area(whole);
+  plot.titles(chart.title, chart.subtitle);
+  plot.legend(entries, 0.6 * text);
+}
+
+}  // namespace report

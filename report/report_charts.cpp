@@ -1,0 +1,177 @@
+#include "report/report_charts.hpp"
+
+#include <cctype>
+#include <chrono>
+#include <cmath>
+
+#include "report/documents.hpp"
+
+namespace report {
+
+namespace {
+
+using namespace colours;
+
+// A subtitle starts with a capital.
+std::string sentence(std::string text) {
+  if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+template <typename Field>
+std::vector<double> valuesOf(const std::vector<PayoutRow>& rows, Field field) {
+  std::vector<double> values;
+  for (const PayoutRow& row : rows) values.push_back(double(field(row)));
+  return values;
+}
+
+std::vector<double> yearsOf(const std::vector<PayoutRow>& rows) {
+  return valuesOf(rows, [](const PayoutRow& row) { return row.year; });
+}
+
+std::string wholeText(float value) {
+  return std::to_string(std::lround(value));
+}
+
+// "65/63" for a couple, "65" for one person.
+std::vector<std::string> agesOf(const std::vector<PayoutRow>& rows) {
+  std::vector<std::string> ages;
+  for (const PayoutRow& row : rows) {
+    std::string text = wholeText(row.age);
+    if (row.spouseAge) text += "/" + wholeText(*row.spouseAge);
+    ages.push_back(text);
+  }
+  return ages;
+}
+
+std::string agesTitle(const zovoda::ZovodamentRecord& record) {
+  return zovoda::isMarried(record) ? "Year, and the ages at its start"
+                                   : "Year, and the age at its start";
+}
+
+}  // namespace
+
+YearChart payoutChart(const PayoutInputs& inputs, const PayoutTable& table) {
+  const std::vector<PayoutRow>& rows = table.rows;
+  const auto member = [&](float PayoutRow::*field) {
+    return valuesOf(rows, [field](const PayoutRow& row) { return row.*field; });
+  };
+  const auto balance = [&](float YearEndBalances::*field) {
+    return valuesOf(rows, [field](const PayoutRow& row) {
+      return row.balances ? (*row.balances).*field : 0.0f;
+    });
+  };
+  YearChart chart;
+  chart.title =
+      std::string(strategyOf(inputs.strategy).label) + " strategy: monthly income by source";
+  chart.subtitle = sentence(householdText(inputs.record)) + ", " + lawsText({inputs.law});
+  chart.years = yearsOf(rows);
+  chart.yearNotes = agesOf(rows);
+  chart.yearTitle = agesTitle(inputs.record);
+  chart.leftTitle = "Monthly income";
+  chart.rightTitle = "Balance at the end of the year";
+  chart.stacks = {
+      {"Pension", member(&PayoutRow::pension), kBlue},
+      {"Social security", member(&PayoutRow::socialSecurity), kSkyBlue},
+      {"Savings interest", member(&PayoutRow::savings), kBluishGreen},
+      {"Stock dividends", member(&PayoutRow::stock), kYellow},
+      {"IRA interest", member(&PayoutRow::ira), kReddishPurple},
+      {"Real estate", member(&PayoutRow::realEstate), kOrange},
+      {"Other income", member(&PayoutRow::other), kGrey},
+  };
+  // The tax is what the bars above 0 lose to reach the total: a bar below 0.
+  std::vector<double> tax = member(&PayoutRow::incomeTax);
+  for (double& each : tax) each = -each;
+  chart.stacks.push_back({"Income tax", tax, kVermillion});
+  const bool afterTax = inputs.strategy == zovoda::PayoutStrategy::AfterTaxes;
+  chart.lines.push_back(
+      {{afterTax ? "Total after tax" : "Monthly total", member(&PayoutRow::total), kBlack},
+       Axis::Left,
+       Stroke::Solid,
+       true});
+  if (inputs.strategy == zovoda::PayoutStrategy::ConstantPayout) {
+    chart.lines.push_back(
+        {{"Required payout", std::vector<double>(rows.size(), double(inputs.requiredPayout)),
+          kVermillion},
+         Axis::Left,
+         Stroke::Dotted});
+    for (const PayoutRow& row : rows) {
+      if (row.insufficientAssets) chart.markedYears.push_back(row.year);
+    }
+    chart.markLabel = "Insufficient assets";
+  }
+  chart.lines.push_back({{"Savings balance", balance(&YearEndBalances::savings), kDarkGreen},
+                         Axis::Right,
+                         Stroke::Dashed});
+  chart.lines.push_back(
+      {{"Stock balance", balance(&YearEndBalances::stock), kBlue}, Axis::Right, Stroke::DashDot});
+  chart.lines.push_back(
+      {{"IRA balance", balance(&YearEndBalances::ira), kDarkPurple}, Axis::Right, Stroke::Dashed});
+  return chart;
+}
+
+YearChart comparisonChart(const zovoda::ZovodamentRecord& record,
+                          const std::vector<StrategyRun>& runs, const LawSetting& law) {
+  struct Look {
+    Colour colour;
+    Stroke stroke;
+  };
+  // By the strategy, so that it keeps its look whichever strategies are compared.
+  constexpr Look kLooks[] = {{kBlue, Stroke::Solid},
+                             {kOrange, Stroke::Dashed},
+                             {kBluishGreen, Stroke::DashDot},
+                             {kReddishPurple, Stroke::Dotted},
+                             {kVermillion, Stroke::Solid}};
+  YearChart chart;
+  chart.title = "Monthly total by strategy";
+  chart.subtitle = sentence(householdText(record)) + ", " + lawsText(law.laws);
+  chart.leftTitle = "Monthly total";
+  chart.yearTitle = agesTitle(record);
+  for (const StrategyRun& run : runs) {
+    const std::vector<PayoutRow>& rows = run.table.rows;
+    if (rows.size() > chart.years.size()) {
+      chart.years = yearsOf(rows);
+      chart.yearNotes = agesOf(rows);
+    }
+    const Look& look = kLooks[&strategyOf(run.strategy.code) - kStrategies];
+    // Under both laws a strategy keeps its colour, solid under 1993 and dashed under 2026.
+    const std::string label =
+        law.both() ? std::string(run.strategy.shortLabel) + " " + std::string(lawName(run.law))
+                   : std::string(run.strategy.label);
+    const Stroke stroke = !law.both()                         ? look.stroke
+                          : run.law == zovoda::TaxLaw::Of1993 ? Stroke::Solid
+                                                              : Stroke::Dashed;
+    chart.lines.push_back(
+        {{label, valuesOf(rows, [](const PayoutRow& row) { return row.total; }), look.colour},
+         Axis::Left,
+         stroke});
+  }
+  return chart;
+}
+
+GroupChart netWorthChart(const std::string& fileName, const std::vector<NetWorthLine>& lines,
+                         int currentYear) {
+  GroupChart chart;
+  chart.title = "Financial position, current and projected";
+  chart.subtitle = "Net worth file " + fileName;
+  for (int ahead : {0, 1, 4, 10}) chart.groups.push_back(std::to_string(currentYear + ahead));
+  chart.groupNotes = {"now", "in 1 year", "in 4 years", "in 10 years"};
+  chart.valueTitle = "Amount";
+  const Colour kColours[] = {kBlue, kVermillion, kBluishGreen};
+  const char* const kLabels[] = {"Assets", "Liabilities", "Net worth"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const orbek::LineFigures& figures = lines[lines.size() - 3 + i].figures;
+    chart.bars.push_back({kLabels[i],
+                          {double(figures.current), double(figures.after1), double(figures.after4),
+                           double(figures.after10)},
+                          kColours[i]});
+  }
+  return chart;
+}
+
+int currentYear() {
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  return int(std::chrono::year_month_day(today).year());
+}
+
+}  // namespace report

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/report/report_run.hpp"
+#include "tests/support/file_lines.hpp"
+#include "tests/support/households.hpp"
+#include "zovoda/zovoda_state.hpp"
+
+namespace {
+
+using test_support::ReportRun;
+using test_support::runReport;
+using test_support::ScratchFolder;
+
+std::string zovodamentFile(float zovodamentYear = 2028) {
+  return test_support::zovodamentFileText({.dataState = zovoda::kOrdinaryData,
+                                           .zovodamentYear = zovodamentYear,
+                                           .zovodamentAge = 65,
+                                           .spouseAge = 63,
+                                           .maritalStatus = zovoda::kMarried,
+                                           .ssStartCode = 5,
+                                           .spouseSsStartCode = 5,
+                                           .ssMonthly = 1500,
+                                           .spouseSsMonthly = 700,
+                                           .pensionMonthly = 1250,
+                                           .iraBalance = 90000,
+                                           .savingsBalance = 40000,
+                                           .stocksBalance = 30000,
+                                           .inflationPercent = 3,
+                                           .iraRate = 0.06f,
+                                           .savingsRate = 0.04f,
+                                           .dividendRate = 0.03f,
+                                           .pensionCola = zovoda::kPensionKeepsPace,
+                                           .pensionColaPercent = 2});
+}
+
+// The words of a PDF's text, as a reader copies them out.
+std::string pdfText(const ScratchFolder& folder, const std::string& name) {
+  const std::string command = "pdftotext " + test_support::quoted(folder / name) + " -";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    text.append(buffer, n);
+  }
+  if (pipe) ::pclose(pipe);
+  return text;
+}
+
+TEST(ChartFiles, ThePlottingLibrariesAreLoadedOnlyForAChart) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  const ReportRun table =
+      runReport(folder, {"compare", "--span", "3", "--format", "csv"}, "LD_DEBUG=libs");
+  EXPECT_EQ(table.status, 0);
+  EXPECT_EQ(table.err.find("libplplot"), std::string::npos);
+  EXPECT_EQ(table.err.find("libpng"), std::string::npos);
+  const ReportRun chart =
+      runReport(folder, {"compare", "--span", "3", "--chart", "c.svg"}, "LD_DEBUG=libs");
+  EXPECT_EQ(chart.status, 0);
+  EXPECT_NE(chart.err.find("libplplot"), std::string::npos);
+}
+
+TEST(ChartFiles, WithoutThePluginOrTheDriverAChartIsADeviceFailure) {
+  for (const char* setting :
+       {"PLPLOT_DRV_DIR=/nonexistent", "TALLOWAY_CHART_PLUGIN=/nonexistent/plugin.so"}) {
+    SCOPED_TRACE(setting);
+    ScratchFolder folder;
+    folder.write("RP", zovodamentFile());
+    const ReportRun run =
+        runReport(folder, {"compare", "--span", "5", "--chart", "c.png"}, setting);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "talloway-report: Device unavailable: c.png\n");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"RP"}));
+  }
+}
+
+TEST(ChartFiles, AWriteThatFailsLeavesTheOldChartAndSaysDiskFull) {
+  for (const char* name : {"chart.png", "chart.svg"}) {
+    SCOPED_TRACE(name);
+    ScratchFolder folder;
+    folder.write("RP", zovodamentFile());
+    folder.write(name, "old chart");
+    // Files of at most 10 KB, the signal of a longer one ignored: the write fails as on a full
+    // disk.
+    const ReportRun run = runReport(folder, {"compare", "--span", "5", "--chart", name},
+                                    "sh -c 'ulimit -f 20; trap \"\" XFSZ; exec \"$0\" \"$@\"'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("talloway-report: Disk full: ") + name + "\n");
+    EXPECT_EQ(folder.read(name), "old chart");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"RP", name}));
+  }
+}
+
+TEST(ChartFiles, AChartThatCannotBeDrawnIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    float zovodamentYear;
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      // The plotting library would end the process on a window of no width.
+      {1e38f,
+       {"payout", "--span", "5", "--strategy", "basic", "--format", "json", "--output", "o.json",
+        "--chart", "c.png"},
+       1,
+       "talloway-report: Year out of a chart's range (1e+38): c.png\n"},
+      {2028,
+       {"payout", "--span", "1000000", "--strategy", "basic", "--output", "o.csv", "--chart",
+        "c.svg"},
+       64,
+       "talloway-report: --chart: a chart shows a span of at most 1000 years, not 1000000\n"},
+      {2028,
+       {"compare", "--span", "1001", "--chart", "c.svg"},
+       64,
+       "talloway-report: --chart: a chart shows a span of at most 1000 years, not 1001\n"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.message);
+    ScratchFolder folder;
+    folder.write("RP", zovodamentFile(test.zovodamentYear));
+    const ReportRun run = runReport(folder, test.arguments);
+    EXPECT_EQ(run.status, test.status);
+    EXPECT_EQ(run.err.substr(0, test.message.size()), test.message);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"RP"}));
+  }
+}
+
+TEST(ChartFiles, NamesMeanNothingToThePlottingLibrary) {
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  // A page number and a format to the library's file names.
+  for (const char* name : {"c%n.svg", "%s%d.png"}) {
+    const ReportRun run = runReport(folder, {"compare", "--span", "5", "--chart", name});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_GT(folder.read(name).size(), 1000u) << name;
+  }
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"RP", "c%n.svg", "%s%d.png"}));
+  // The library's escapes (superscript, subscript) and markup in the subtitle show as typed.
+  const std::string file = "x#uy#dz<b>&c";
+  folder.write(file, test_support::fileLines(std::vector<std::string>(81, "1")));
+  const ReportRun run = runReport(folder, {"networth", "--file", file, "--chart", "n.pdf"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(pdfText(folder, "n.pdf").find("Net worth file " + file), std::string::npos)
+      << pdfText(folder, "n.pdf");
+}
+
+}  // namespace
