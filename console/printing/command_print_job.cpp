@@ -21,8 +21,6 @@ namespace console {
 
 namespace {
 
-// Enough of a command's complaint to tell what went wrong; the rest is dropped.
-constexpr std::size_t kOutputKept = 64 * 1024;
 constexpr auto kGraceAfterCutShort = std::chrono::seconds(1);
 
 void closeDescriptor(int& descriptor) {
@@ -40,7 +38,7 @@ int millisecondsUntil(std::chrono::steady_clock::time_point deadline) {
 
 CommandPrintJob::CommandPrintJob(const std::string& command, PrinterWait& wait,
                                  std::chrono::milliseconds timeout, std::string& failedOutput)
-    : wait_(wait), timeout_(timeout), failedOutput_(failedOutput) {
+    : wait_(wait), timeout_(timeout), failedOutput_(failedOutput), output_(kOutputKept) {
   // A command that stops reading must give "Device fault", not end the program.
   std::signal(SIGPIPE, SIG_IGN);
   int input[2];
@@ -147,7 +145,7 @@ void CommandPrintJob::abandon() {
   closeInput();
   PlainPrinterWait plain;
   awaitEnd(plain, Clock::now() + kGraceAfterCutShort);
-  if (verdict() && !output_.empty()) failedOutput_ += output_;
+  if (verdict()) failedOutput_ += output_.text();
   stop();
 }
 
@@ -170,8 +168,7 @@ void CommandPrintJob::takeOutput() {
       if (n == 0) closeDescriptor(outputs_);
       return;
     }
-    output_.append(buffer,
-                   std::min(std::size_t(n), kOutputKept - std::min(kOutputKept, output_.size())));
+    output_.append(std::string_view(buffer, std::size_t(n)));
   }
 }
 
@@ -202,7 +199,7 @@ const char* CommandPrintJob::verdict() {
 
 void CommandPrintJob::fail(const char* message) {
   stop();
-  failedOutput_ += output_;
+  failedOutput_ += output_.text();
   throw RunTimeFailure(message);
 }
 

@@ -6,14 +6,16 @@
 #include <string>
 
 #include "console/printing/print_job.hpp"
+#include "console/printing/printable_text.hpp"
 #include "console/printing/printer_wait.hpp"
 
 namespace console {
 
 // A run of a print command ("|lpr") for one report: started at the report's first byte with
 // the report as its input, its input closed at the form feed line and its status checked then.
-// The command's output is collected, never shown on the screen; it is added to `failedOutput`
-// when the job fails. A command that takes nothing for `timeout` is "Device timeout".
+// The command's output is collected, never shown on the screen; its printable text is added to
+// `failedOutput` when the job fails. A command that takes nothing for `timeout` is "Device
+// timeout".
 class CommandPrintJob : public PrintJob {
  public:
   CommandPrintJob(const std::string& command, PrinterWait& wait, std::chrono::milliseconds timeout,
@@ -44,7 +46,9 @@ class CommandPrintJob : public PrintJob {
   std::chrono::milliseconds timeout_;
   std::string& failedOutput_;
   std::string pending_;
-  std::string output_;
+  // Enough of a command's complaint to tell what went wrong; the rest is dropped.
+  static constexpr std::size_t kOutputKept = 64 * 1024;
+  PrintableText output_;
   pid_t pid_ = -1;
   int status_ = 0;
   bool reaped_ = true;

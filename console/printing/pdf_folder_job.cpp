@@ -11,6 +11,14 @@
 
 namespace console {
 
+namespace {
+
+std::string descriptorPath(int descriptor) {
+  return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+}  // namespace
+
 std::string timedStem(const std::string& kind, std::time_t time) {
   std::tm local{};
   ::localtime_r(&time, &local);
@@ -25,6 +33,13 @@ PdfFolderJob::PdfFolderJob(const std::filesystem::path& folder, const JobName& n
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   descriptor_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  // A file without a name is named through /proc; without /proc (a container, a chroot) it
+  // could never be named, so the hidden temporary serves there too.
+  if (descriptor_ >= 0 && ::access(descriptorPath(descriptor_).c_str(), F_OK) != 0) {
+    ::close(descriptor_);
+    descriptor_ = -1;
+    errno = EOPNOTSUPP;
+  }
   if (descriptor_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
     std::string pattern = (folder_ / ("." + stem_ + "-XXXXXX")).string();
     descriptor_ = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -68,8 +83,7 @@ void PdfFolderJob::abandon() {
 
 // Gives the whole file its name: a link, which never replaces a file already there.
 void PdfFolderJob::publish() {
-  const std::string source =
-      temporary_.empty() ? "/proc/self/fd/" + std::to_string(descriptor_) : temporary_;
+  const std::string source = temporary_.empty() ? descriptorPath(descriptor_) : temporary_;
   const int flags = temporary_.empty() ? AT_SYMLINK_FOLLOW : 0;
   for (int number = 1;; ++number) {
     const std::string name =

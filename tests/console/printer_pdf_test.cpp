@@ -12,6 +12,7 @@
 #include "console/printer.hpp"
 #include "console/printing/pdf_paper.hpp"
 #include "console/printing/printer_sinks.hpp"
+#include "console/printing/stream_file_reader.hpp"
 #include "console/run_time_failure.hpp"
 #include "tests/support/failure_of.hpp"
 #include "tests/support/pdf_text.hpp"
@@ -169,6 +170,28 @@ TEST_F(FolderPrinter, MissingFolderIsMadeAndAReportCutShortIsKept) {
             (Pages{{"FIRST LINE", "HALF A LI"}}));
 }
 
+// A stream file's reports, however its pieces fall: each named before its first byte.
+TEST_F(FolderPrinter, StreamFileReportsInAnyPieces) {
+  const std::string stream = "ONE\r\n\f\r\nTWO\r\n  2\r\n\f\r\nTHREE";
+  for (const std::size_t piece : {std::size_t(1), std::size_t(5), stream.size()}) {
+    SCOPED_TRACE(piece);
+    ScratchFolder folder;
+    PlainPrinterWait wait;
+    SettingPrinterSink sink(folder / "prints/", wait, 1s, [] { return kNoon; });
+    StreamFileReader reader(sink);
+    for (std::size_t at = 0; at < stream.size(); at += piece) {
+      reader.feed(std::string_view(stream).substr(at, piece));
+    }
+    reader.end();
+    EXPECT_EQ(reader.reports(), 3);
+    EXPECT_EQ(folder.names("prints"),
+              (std::set<std::string>{"report-1-20261224-120000.pdf", "report-2-20261224-120000.pdf",
+                                     "report-3-20261224-120000.pdf"}));
+    EXPECT_EQ(pdfPages(folder / "prints/report-2-20261224-120000.pdf"), (Pages{{"TWO", "  2"}}));
+    EXPECT_EQ(pdfPages(folder / "prints/report-3-20261224-120000.pdf"), (Pages{{"THREE"}}));
+  }
+}
+
 TEST_F(FolderPrinter, FolderThatCannotBeMadeHasNoPrinter) {
   ScratchFolder folder;
   folder.write("ONE", "1\r\n");
@@ -235,6 +258,10 @@ TEST(CommandPrinter, FaultsAreFoundAtTheReport) {
        "|/nonexistent/lpr",
        line,
        {"Device unavailable", "/bin/sh: 1: /nonexistent/lpr: not found\n"}},
+      {"fails with control codes in its words",
+       "|cat >/dev/null; head -c 65536 /dev/zero; printf 'jam\\033[2J\\r\\n'; exit 1",
+       line,
+       {"Device fault", "jam[2J\n"}},
       {"never reads", "|sleep 100", line, {"Device timeout", ""}},
       {"never reads a long report", "|sleep 100", longReport, {"Device timeout", ""}},
   };

@@ -1,8 +1,9 @@
 // The launcher's printing: the programs print to prints/ in the data folder unless the user
 // names a destination, the PDFs of a run are listed ("Printed: ..."), a failing print command's
 // output is shown after the program, and `./talloway pdf` turns a printer stream file into
-// PDFs, refusing a missing or an empty file.
+// PDFs, refusing a missing or an empty file, what is not a regular file, and one too large.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <regex>
@@ -127,6 +128,11 @@ TEST(LauncherPrinting, PdfCommandMakesOnePdfPerReport) {
 TEST(LauncherPrinting, PdfCommandRefusesBadInput) {
   ScratchFolder folder;
   folder.write("EMPTY.TXT", "");
+  ASSERT_EQ(::mkfifo((folder / "FIFO").c_str(), 0600), 0);
+  fs::create_directory(folder / "FOLDER");
+  // Sparse: larger than the limit without taking the disk.
+  folder.write("HUGE.TXT", "");
+  fs::resize_file(folder / "HUGE.TXT", (64u << 20) + 1);
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
@@ -142,6 +148,24 @@ TEST(LauncherPrinting, PdfCommandRefusesBadInput) {
        "talloway pdf: " + (folder / "EMPTY.TXT") + " is empty: there is no report in it\n",
        1},
       {"no file named", {"pdf"}, "usage: ./talloway pdf FILE [FOLDER]\n", 64},
+      // Each of these used to hang, abort or take all memory.
+      {"named pipe",
+       {"pdf", folder / "FIFO", folder / "out"},
+       "talloway pdf: " + (folder / "FIFO") + " is not a regular file\n",
+       1},
+      {"device",
+       {"pdf", "/dev/zero", folder / "out"},
+       "talloway pdf: /dev/zero is not a regular file\n",
+       1},
+      {"folder",
+       {"pdf", folder / "FOLDER", folder / "out"},
+       "talloway pdf: " + (folder / "FOLDER") + " is a folder, not a file\n",
+       1},
+      {"too large",
+       {"pdf", folder / "HUGE.TXT", folder / "out"},
+       "talloway pdf: " + (folder / "HUGE.TXT") +
+           " is larger than 64 MB, the most a printer stream file may hold\n",
+       1},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

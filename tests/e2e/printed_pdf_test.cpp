@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -151,8 +152,20 @@ TEST(PrintedPdf, ThePdfLibrariesAreLoadedOnlyToPrintAPdf) {
   EXPECT_EQ(folder.names("prints").size(), 1u);
 }
 
-// Installed under a prefix of its own, a program finds the PDF pages beside its folder.
-TEST(PrintedPdf, InstalledProgramsPrintPdfs) {
+// A run with /proc hidden (a mount namespace of its own, as a container may have it), or
+// nullopt where namespaces cannot be made.
+std::optional<test_support::FaultRun> runWithoutProc(const std::string& program,
+                                                     const ScratchFolder& folder,
+                                                     const std::string& keys) {
+  if (std::system("unshare -rm true 2>/dev/null") != 0) return std::nullopt;
+  test_support::RunSetting setting = test_support::printerAt(folder / "prints/");
+  setting.arguments = {"-rm", "sh", "-c", "mount -t tmpfs none /proc && exec \"$0\"", program};
+  return test_support::runIn("/usr/bin/unshare", folder.path(), keys, setting);
+}
+
+// Installed under a prefix of its own, a program finds the PDF pages beside its folder; with
+// /proc or without it, each report is named when it is whole, as in the build tree.
+TEST(PrintedPdf, InstalledProgramsPrintPdfsAlsoWithoutProc) {
   ScratchFolder installed;
   const std::string install = std::string(CMAKE_COMMAND) + " --install '" + TALLOWAY_BUILD +
                               "' --prefix '" + installed.path().string() + "' >/dev/null";
@@ -160,15 +173,28 @@ TEST(PrintedPdf, InstalledProgramsPrintPdfs) {
   const std::string keys = " 21\r1993\rSMITH\rn\r   y\r";
   ScratchFolder streamFolder;
   seed(streamFolder);
-  const std::string stream = test_support::runProgram(kOrbek, streamFolder, keys).printer;
-  ScratchFolder folder;
-  seed(folder);
-  const test_support::FaultRun run = test_support::runIn(
-      installed / "bin/ORBEK", folder.path(), keys, test_support::printerAt(folder / "prints/"));
-  EXPECT_EQ(run.status, 2) << run.dump;
-  ASSERT_EQ(folder.names("prints").size(), 1u);
-  EXPECT_EQ(test_support::pdfPages(folder / ("prints/" + *folder.names("prints").begin())),
-            test_support::streamPages(stream));
+  const Pages expected =
+      test_support::streamPages(test_support::runProgram(kOrbek, streamFolder, keys).printer);
+  for (const bool hidden : {false, true}) {
+    for (const std::string& program : {installed / "bin/ORBEK", kOrbek}) {
+      SCOPED_TRACE(program + (hidden ? " without /proc" : ""));
+      ScratchFolder folder;
+      seed(folder);
+      std::optional<test_support::FaultRun> run;
+      if (hidden) {
+        run = runWithoutProc(program, folder, keys);
+        if (!run) GTEST_SKIP() << "no mount namespaces here";
+      } else {
+        run = test_support::runIn(program, folder.path(), keys,
+                                  test_support::printerAt(folder / "prints/"));
+      }
+      EXPECT_EQ(run->status, 2) << run->dump;
+      ASSERT_EQ(folder.names("prints").size(), 1u);
+      const std::string name = *folder.names("prints").begin();
+      EXPECT_TRUE(name.ends_with(".pdf")) << name;
+      EXPECT_EQ(test_support::pdfPages(folder / ("prints/" + name)), expected);
+    }
+  }
 }
 
 }  // namespace

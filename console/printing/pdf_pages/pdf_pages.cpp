@@ -99,6 +99,8 @@ Typeface::Typeface() {
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
+  // The match names the font's file, which is all the font needs from here on.
+  FcConfigDestroy(config);
   if (match == nullptr) return;
   cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
   FcPatternDestroy(match);
