@@ -142,9 +142,12 @@ TEST(PrintedPdf, ThePdfLibrariesAreLoadedOnlyToPrintAPdf) {
     seed(folder);
     const std::string started = loadedLibraries(program, folder, "");
     EXPECT_NE(started.find("libc.so"), std::string::npos) << started;
-    for (const char* library : {"libcairo", "libpango", "libfontconfig", "libstdc++"}) {
+    for (const char* library : {"libcairo", "libpango", "libfontconfig"}) {
       EXPECT_EQ(started.find(library), std::string::npos) << program << " loads " << library;
     }
+#ifdef TALLOWAY_STATIC_CXX_RUNTIME
+    EXPECT_EQ(started.find("libstdc++"), std::string::npos) << program << " loads libstdc++";
+#endif
   }
   ScratchFolder folder;
   seed(folder);
