@@ -36,8 +36,9 @@ Screen::Cells Screen::cells() const {
 }
 
 std::string Screen::rowText(int row) const {
-  std::string text;
-  for (const Cell& c : rowCells(row)) text += c.character;
+  std::string text(kColumns, ' ');
+  const Row& cells = rowCells(row);
+  for (std::size_t c = 0; c < cells.size(); ++c) text[c] = cells[c].character;
   return text;
 }
 
