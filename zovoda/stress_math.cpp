@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include "console/run_time_failure.hpp"
 #include "zovoda/payout_math.hpp"
@@ -27,63 +31,70 @@ ZovodaState stateOf(const StressSetup& setup, const StressStrategy& strategy) {
 
 // What one run leaves of each year, in first-year dollars.
 struct PathOutcome {
-  float* monthly = nullptr;  // one per row
+  // One per row, `stride` apart: the rows of the paths of a run lie year by year, so that the
+  // paths a worker runs one after the other fill the same cache lines.
+  float* monthly = nullptr;
   float* balance = nullptr;
+  std::size_t stride = 1;
   bool success = true;
   bool exhausted = false;
   double lowestMonthly = INFINITY;
   float closing[3] = {0, 0, 0};  // savings, stock, IRA
 };
 
-// Takes the rows of a run into a PathOutcome. `levels[k]` is the price level of row k, 1 where
-// the strategy's figures are in first-year dollars already.
+// Takes the rows of a run into a PathOutcome. `deflators[k]` is 1 over the price level of row
+// k, 1 where the strategy's figures are in first-year dollars already.
 class OutcomeSink : public PayoutSink {
  public:
-  OutcomeSink(const double* levels, std::optional<double> floor, PathOutcome& outcome)
-      : levels_(levels), floor_(floor), outcome_(outcome) {}
+  OutcomeSink(const double* deflators, std::optional<double> floor, PathOutcome& outcome)
+      : deflators_(deflators), floor_(floor), outcome_(outcome) {}
 
   void header() override {}
   void row(const PayoutRun& run) override {
-    const double monthly = double(run.T) / levels_[run.k];
-    outcome_.monthly[run.k] = float(monthly);
+    const double monthly = double(run.T) * deflators_[run.k];
+    outcome_.monthly[std::size_t(run.k) * outcome_.stride] = float(monthly);
     outcome_.lowestMonthly = std::min(outcome_.lowestMonthly, monthly);
     if (floor_ && monthly < *floor_) outcome_.success = false;
-    rows_ = run.k + 1;
+    rows_ = std::size_t(run.k) + 1;
   }
   void insufficientAssets() override { outcome_.success = false; }
   void yearEnd(const PayoutRun& run) override {
-    const double level = levels_[run.k];
+    const double deflator = deflators_[run.k];
     const double S = std::floor(run.S), K = std::floor(run.K), I = std::floor(run.I);
-    outcome_.balance[run.k] = float((S + K + I) / level);
+    outcome_.balance[std::size_t(run.k) * outcome_.stride] = float((S + K + I) * deflator);
     if (S <= 0 && K <= 0) outcome_.exhausted = true;
-    outcome_.closing[0] = float(S / level);
-    outcome_.closing[1] = float(K / level);
-    outcome_.closing[2] = float(I / level);
+    outcome_.closing[0] = float(S * deflator);
+    outcome_.closing[1] = float(K * deflator);
+    outcome_.closing[2] = float(I * deflator);
+    yearEnds_ = std::size_t(run.k) + 1;
   }
   void from70() override {}
   void closingBalances(const PayoutRun&) override {}
 
-  int rows() const { return rows_; }
+  // The rows and the year ends the run came to.
+  std::size_t rows() const { return rows_; }
+  std::size_t yearEnds() const { return yearEnds_; }
 
  private:
-  const double* levels_;
+  const double* deflators_;
   std::optional<double> floor_;
   PathOutcome& outcome_;
-  int rows_ = 0;
+  std::size_t rows_ = 0;
+  std::size_t yearEnds_ = 0;
 };
 
 // The years of the runs with their price levels, for one path and either kind of strategy.
 struct PathYears {
   std::vector<MarketYear> years;
-  std::vector<double> levels;  // row 0 first
+  std::vector<double> deflators;  // row 0 first
   bool ready = false;
 
   void build(const ZovodamentRecord& record, PayoutStrategy strategy,
              const std::vector<MarketFigures>& figures) {
     marketYears(record, strategy, figures.data(), figures.size(), years);
-    levels.assign(figures.size() + 1, 1.0);
+    deflators.assign(figures.size() + 1, 1.0);
     if (!inConstantDollars(strategy)) {
-      for (std::size_t k = 0; k < years.size(); ++k) levels[k + 1] = years[k].priceLevel;
+      for (std::size_t k = 0; k < years.size(); ++k) deflators[k + 1] = 1 / years[k].priceLevel;
     }
     ready = true;
   }
@@ -109,12 +120,16 @@ void pathFigures(const StressSetup& setup, std::size_t index, std::vector<Market
   monteCarloPath(setup.record, source.model, random, figures.size(), figures.data());
 }
 
+// A batch of paths fills whole cache lines of the year-by-year rows (16 floats a line), so that
+// two workers never write into one line.
+constexpr std::size_t kPathBatch = 64;
+
 // Runs `work(worker, path)` for every path on the setup's threads, each worker with a state of
 // its own made by `makeWorker`. Paths are handed out in small batches; what a path computes
 // depends on its index alone, so the results do not depend on the threads.
 template <typename MakeWorker, typename Work>
-void forEachPath(const StressSetup& setup, std::size_t paths, MakeWorker makeWorker, Work work) {
-  constexpr std::size_t kBatch = 16;
+void forEachPath(const StressSetup& setup, std::size_t paths, MakeWorker makeWorker, Work work,
+                 std::size_t batch = kPathBatch) {
   std::atomic<std::size_t> next{0};
   if (setup.progress) {
     setup.progress->done = 0;
@@ -125,8 +140,8 @@ void forEachPath(const StressSetup& setup, std::size_t paths, MakeWorker makeWor
   const auto run = [&] {
     try {
       auto worker = makeWorker();
-      for (std::size_t first; (first = next.fetch_add(kBatch)) < paths;) {
-        const std::size_t last = std::min(paths, first + kBatch);
+      for (std::size_t first; (first = next.fetch_add(batch)) < paths;) {
+        const std::size_t last = std::min(paths, first + batch);
         for (std::size_t path = first; path < last; ++path) work(worker, path);
         if (setup.progress) setup.progress->done += last - first;
       }
@@ -144,7 +159,18 @@ void forEachPath(const StressSetup& setup, std::size_t paths, MakeWorker makeWor
   if (failure) std::rethrow_exception(failure);
 }
 
-double median(std::vector<double>& values) {
+constexpr std::size_t kLineFloats = 16;
+
+// `count` floats from the start of a cache line, in `memory`.
+float* lineAligned(std::unique_ptr<float[]>& memory, std::size_t count) {
+  memory = std::make_unique_for_overwrite<float[]>(count + kLineFloats);
+  void* start = memory.get();
+  std::size_t room = (count + kLineFloats) * sizeof(float);
+  return static_cast<float*>(
+      std::align(kLineFloats * sizeof(float), count * sizeof(float), start, room));
+}
+
+double median(std::vector<float>& values) {
   return percentilesOf(values).p50;
 }
 
@@ -156,16 +182,16 @@ StrategyStress planOf(const StressSetup& setup, const StressStrategy& strategy) 
   const ZovodaState state = stateOf(setup, strategy);
   const PlanMarket plan(state.record, state.strategy);
   const std::size_t rows = engineYears(setup) + 1;
-  std::vector<double> levels(rows, 1.0);
+  std::vector<double> deflators(rows, 1.0);
   for (std::size_t k = 1; k < rows && !inConstantDollars(strategy.strategy); ++k) {
-    levels[k] =
-        plan.year(int(k), float(double(setup.record.zovodamentYear) + double(k))).priceLevel;
+    deflators[k] =
+        1 / plan.year(int(k), float(double(setup.record.zovodamentYear) + double(k))).priceLevel;
   }
   std::vector<float> monthly(rows), balance(rows);
   PathOutcome outcome;
   outcome.monthly = monthly.data();
   outcome.balance = balance.data();
-  OutcomeSink sink(levels.data(), std::nullopt, outcome);
+  OutcomeSink sink(deflators.data(), std::nullopt, outcome);
   try {
     simulatePayout(state, sink, plan);
   } catch (const console::RunTimeFailure& failure) {
@@ -185,14 +211,57 @@ StrategyStress planOf(const StressSetup& setup, const StressStrategy& strategy) 
 
 }  // namespace
 
-Percentiles percentilesOf(std::vector<double>& values) {
-  std::sort(values.begin(), values.end());
+namespace {
+
+// A float's bits as an unsigned key in the order of the values: negative values reversed below
+// the positive ones.
+std::uint32_t sortKey(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+float valueOf(std::uint32_t key) {
+  const std::uint32_t bits = key & 0x80000000u ? key & 0x7fffffffu : ~key;
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// A radix sort of the keys in three passes of 11 bits: its cost is the same for any order of
+// the values, where a comparison sort of random paths is mostly mispredicted branches.
+void radixSort(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>& scratch) {
+  constexpr int kBits = 11, kBuckets = 1 << kBits, kPasses = 3;
+  std::uint32_t counts[kPasses][kBuckets] = {};
+  for (const std::uint32_t key : keys) {
+    for (int pass = 0; pass < kPasses; ++pass)
+      ++counts[pass][(key >> (pass * kBits)) & (kBuckets - 1)];
+  }
+  scratch.resize(keys.size());
+  for (int pass = 0; pass < kPasses; ++pass) {
+    std::uint32_t start = 0;
+    for (std::uint32_t& count : counts[pass]) start += std::exchange(count, start);
+    for (const std::uint32_t key : keys) {
+      scratch[counts[pass][(key >> (pass * kBits)) & (kBuckets - 1)]++] = key;
+    }
+    keys.swap(scratch);
+  }
+}
+
+}  // namespace
+
+Percentiles percentilesOf(std::vector<float>& values) {
+  if (values.empty()) return {};
+  std::vector<std::uint32_t> keys(values.size()), scratch;
+  std::transform(values.begin(), values.end(), keys.begin(), sortKey);
+  radixSort(keys, scratch);
+  std::transform(keys.begin(), keys.end(), values.begin(), valueOf);
   const auto at = [&](double share) {
-    if (values.empty()) return 0.0;
-    const double place = share * double(values.size() - 1);
-    const std::size_t below = std::size_t(place);
-    const double above = below + 1 < values.size() ? values[below + 1] : values[below];
-    return values[below] + (place - double(below)) * (above - values[below]);
+    const double where = share * double(values.size() - 1);
+    const std::size_t below = std::size_t(where);
+    const double low = values[below];
+    const double high = below + 1 < values.size() ? values[below + 1] : low;
+    return low + (where - double(below)) * (high - low);
   };
   return {at(0.1), at(0.25), at(0.5), at(0.75), at(0.9)};
 }
@@ -214,11 +283,17 @@ std::vector<StrategyStress> runStress(const StressSetup& setup,
                                       const std::vector<StressStrategy>& strategies) {
   const std::size_t years = engineYears(setup), rows = years + 1;
   const std::size_t paths = pathCount(setup.source, years);
+  const std::size_t stride = (paths + kLineFloats - 1) / kLineFloats * kLineFloats;
   std::vector<StrategyStress> results;
   for (const StressStrategy& strategy : strategies) results.push_back(planOf(setup, strategy));
 
   struct Store {
-    std::vector<float> monthly, balance, closing;
+    // Written whole by the runs, so left uninitialised: the workers touch their pages first.
+    // Each row starts a cache line.
+    std::unique_ptr<float[]> monthlyMemory, balanceMemory;
+    float* monthly = nullptr;
+    float* balance = nullptr;
+    std::vector<float> closing;
     std::vector<double> lowest;
     std::vector<char> success, exhausted;
   };
@@ -226,8 +301,8 @@ std::vector<StrategyStress> runStress(const StressSetup& setup,
   for (std::size_t s = 0; s < strategies.size(); ++s) {
     if (results[s].failure) continue;
     Store& store = stores[s];
-    store.monthly.assign(paths * rows, 0);
-    store.balance.assign(paths * rows, 0);
+    store.monthly = lineAligned(store.monthlyMemory, stride * rows);
+    store.balance = lineAligned(store.balanceMemory, stride * rows);
     store.closing.assign(paths * 3, 0);
     store.lowest.assign(paths, 0);
     store.success.assign(paths, 0);
@@ -259,20 +334,20 @@ std::vector<StrategyStress> runStress(const StressSetup& setup,
           if (!own.ready) own.build(setup.record, code, worker.figures);
           Store& store = stores[s];
           PathOutcome outcome;
-          outcome.monthly = &store.monthly[path * rows];
-          outcome.balance = &store.balance[path * rows];
+          outcome.monthly = &store.monthly[path];
+          outcome.balance = &store.balance[path];
+          outcome.stride = stride;
           const std::optional<double> floor = code == PayoutStrategy::ConstantPayout
                                                   ? std::nullopt
                                                   : std::optional<double>(results[s].floor);
-          OutcomeSink sink(own.levels.data(), floor, outcome);
+          OutcomeSink sink(own.deflators.data(), floor, outcome);
           try {
             simulatePayout(worker.states[s], sink, PathMarket(own.years));
           } catch (const console::RunTimeFailure&) {
             outcome.success = false;
-            for (std::size_t k = std::size_t(sink.rows()); k < rows; ++k) {
-              outcome.monthly[k] = outcome.balance[k] = 0;
-            }
           }
+          for (std::size_t k = sink.rows(); k < rows; ++k) outcome.monthly[k * stride] = 0;
+          for (std::size_t k = sink.yearEnds(); k < rows; ++k) outcome.balance[k * stride] = 0;
           store.success[path] = outcome.success;
           store.exhausted[path] = outcome.exhausted;
           store.lowest[path] = outcome.lowestMonthly;
@@ -280,7 +355,28 @@ std::vector<StrategyStress> runStress(const StressSetup& setup,
         }
       });
 
-  std::vector<double> values(paths);
+  // The percentiles of each strategy's rows, on the threads too.
+  for (StrategyStress& result : results) {
+    if (result.failure) continue;
+    result.monthlyTotal.resize(rows);
+    result.totalBalance.resize(rows);
+  }
+  forEachPath(
+      setup, strategies.size() * rows, [&] { return std::vector<float>(paths); },
+      [&](std::vector<float>& values, std::size_t task) {
+        const std::size_t s = task / rows, k = task % rows;
+        if (results[s].failure) return;
+        const Store& store = stores[s];
+        const float* monthly = &store.monthly[k * stride];
+        values.assign(monthly, monthly + paths);
+        results[s].monthlyTotal[k] = percentilesOf(values);
+        const float* balance = &store.balance[k * stride];
+        values.assign(balance, balance + paths);
+        results[s].totalBalance[k] = percentilesOf(values);
+      },
+      1);
+
+  std::vector<float> values(paths);
   for (std::size_t s = 0; s < strategies.size(); ++s) {
     StrategyStress& result = results[s];
     if (result.failure) continue;
@@ -290,12 +386,6 @@ std::vector<StrategyStress> runStress(const StressSetup& setup,
       result.successes += std::size_t(store.success[p]);
       result.exhausted += std::size_t(store.exhausted[p]);
     }
-    for (std::size_t k = 0; k < rows; ++k) {
-      for (std::size_t p = 0; p < paths; ++p) values[p] = store.monthly[p * rows + k];
-      result.monthlyTotal.push_back(percentilesOf(values));
-      for (std::size_t p = 0; p < paths; ++p) values[p] = store.balance[p * rows + k];
-      result.totalBalance.push_back(percentilesOf(values));
-    }
     double* medians[] = {&result.medianClosingSavings, &result.medianClosingStock,
                          &result.medianClosingIra};
     for (std::size_t b = 0; b < 3; ++b) {
@@ -304,9 +394,9 @@ std::vector<StrategyStress> runStress(const StressSetup& setup,
     }
     for (std::size_t p = 0; p < paths; ++p) {
       values[p] =
-          double(store.closing[p * 3]) + store.closing[p * 3 + 1] + store.closing[p * 3 + 2];
+          float(double(store.closing[p * 3]) + store.closing[p * 3 + 1] + store.closing[p * 3 + 2]);
     }
-    std::vector<double> totals = values;
+    const std::vector<float> totals = values;
     result.medianClosingTotal = median(values);
     if (setup.source.kind == PathKind::History && paths > 0) {
       std::size_t worst = 0;

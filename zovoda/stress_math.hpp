@@ -55,7 +55,7 @@ struct Percentiles {
 };
 
 // The percentiles of `values` (sorted in place), each between the two nearest order statistics.
-Percentiles percentilesOf(std::vector<double>& values);
+Percentiles percentilesOf(std::vector<float>& values);
 
 // The outcome of one strategy over every path. Money in first-year dollars: nominal figures are
 // divided by the prices of their year against the zovodament year's.

@@ -1,0 +1,109 @@
+// The stress run against the plain engine, measured in one run: one path-year (a year of one
+// strategy on one path, its share of drawing the path and of the percentiles included) against
+// one year of the engine over the household's own plan.
+#include <benchmark/benchmark.h>
+
+#include "zovoda/income_tax_math.hpp"
+#include "zovoda/payout_math.hpp"
+#include "zovoda/stress_math.hpp"
+
+namespace {
+
+using zovoda::PayoutStrategy;
+
+constexpr float kSpan = 40;
+constexpr std::size_t kPaths = 10000;
+
+// A married couple at 65 and 62 in 2025 with the three balances and every kind of income.
+zovoda::ZovodamentRecord household() {
+  zovoda::ZovodamentRecord r;
+  r.dataState = zovoda::kOrdinaryData;
+  r.zovodamentYear = 2025;
+  r.zovodamentAge = 65;
+  r.spouseAge = 62;
+  r.maritalStatus = zovoda::kMarried;
+  r.ssStartCode = 5;
+  r.spouseSsStartCode = 2;
+  r.ssMonthly = 2100;
+  r.spouseSsMonthly = 1000;
+  r.pensionMonthly = 1500;
+  r.realEstateMonthly = 600;
+  r.otherMonthly = 100;
+  r.iraBalance = 400000;
+  r.savingsBalance = 80000;
+  r.stocksBalance = 250000;
+  r.inflationPercent = 3;
+  r.iraRate = 0.05f;
+  r.savingsRate = 0.04f;
+  r.dividendRate = 0.02f;
+  r.pensionCola = zovoda::kPensionKeepsPace;
+  r.realEstateGrowth = zovoda::kRealEstateKeepsPace;
+  return r;
+}
+
+std::vector<zovoda::StressStrategy> fiveStrategies() {
+  std::vector<zovoda::StressStrategy> strategies;
+  for (const PayoutStrategy code :
+       {PayoutStrategy::Basic, PayoutStrategy::ReducePayout, PayoutStrategy::ConstantDollars,
+        PayoutStrategy::ConstantPayout, PayoutStrategy::AfterTaxes}) {
+    zovoda::StressStrategy strategy;
+    strategy.strategy = code;
+    strategy.requiredPayout = 7000;
+    strategy.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0};
+    strategies.push_back(strategy);
+  }
+  return strategies;
+}
+
+class CountingSink : public zovoda::PayoutSink {
+ public:
+  void header() override {}
+  void row(const zovoda::PayoutRun& run) override {
+    ++rows;
+    benchmark::DoNotOptimize(run.T);
+  }
+  void insufficientAssets() override {}
+  void from70() override {}
+  void closingBalances(const zovoda::PayoutRun& run) override { benchmark::DoNotOptimize(run.S); }
+  long rows = 0;
+};
+
+// The five strategies over the plan: the engine as payout and compare run it.
+void planFiveStrategies40Years(benchmark::State& bench) {
+  std::vector<zovoda::ZovodaState> states;
+  for (const zovoda::StressStrategy& strategy : fiveStrategies()) {
+    zovoda::ZovodaState& state = states.emplace_back();
+    state.record = household();
+    state.normalizationYear = zovoda::kStartNormalizationYear;
+    state.maxBenefit = zovoda::kStartMaxBenefit;
+    state.timeSpan = kSpan;
+    state.strategy = strategy.strategy;
+    state.requiredPayout = strategy.requiredPayout;
+    state.tax = strategy.tax;
+  }
+  CountingSink sink;
+  for (auto _ : bench) {
+    for (const zovoda::ZovodaState& state : states) {
+      benchmark::DoNotOptimize(zovoda::simulatePayout(state, sink));
+    }
+  }
+  bench.SetItemsProcessed(sink.rows);
+}
+BENCHMARK(planFiveStrategies40Years);
+
+// 10,000 Monte Carlo paths x 5 strategies x 40 years (41 rows each), on the threads given.
+void stress10000Paths(benchmark::State& bench) {
+  zovoda::StressSetup setup;
+  setup.record = household();
+  setup.timeSpan = kSpan;
+  setup.source.paths = kPaths;
+  setup.source.seed = 1993;
+  setup.threads = unsigned(bench.range(0));
+  const std::vector<zovoda::StressStrategy> strategies = fiveStrategies();
+  for (auto _ : bench) benchmark::DoNotOptimize(zovoda::runStress(setup, strategies));
+  bench.SetItemsProcessed(std::int64_t(bench.iterations()) * std::int64_t(kPaths) *
+                          std::int64_t(strategies.size()) * (std::int64_t(kSpan) + 1));
+}
+BENCHMARK(stress10000Paths)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
