@@ -22,7 +22,8 @@ using zovoda::PayoutStrategy;
 using zovoda::ZovodamentRecord;
 using zovoda::ZovodaState;
 
-ZovodaState stateOf(const ZovodamentRecord& record, PayoutStrategy strategy, float timeSpan) {
+ZovodaState stateOf(const ZovodamentRecord& record, PayoutStrategy strategy, float timeSpan,
+                    zovoda::TaxLaw law) {
   ZovodaState state;
   state.record = record;
   state.timeSpan = timeSpan;
@@ -31,6 +32,7 @@ ZovodaState stateOf(const ZovodamentRecord& record, PayoutStrategy strategy, flo
   state.maxBenefit = zovoda::kStartMaxBenefit;
   state.requiredPayout = 4200;
   state.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0};
+  state.law = law;
   return state;
 }
 
@@ -62,41 +64,43 @@ std::vector<Household> households() {
 }
 
 // The plan's inflation, stocks keeping pace and the record's rates, year after year, give the
-// payout table within a dollar: the path multiplies its yearly factors where the plan takes a
-// power, and rounds the stock factor of its own.
+// payout table within a dollar, under either law: the path multiplies its yearly factors where
+// the plan takes a power, and rounds the stock factor of its own.
 TEST(MarketPath, TheConstantPathGivesThePayoutTableWithinADollar) {
   constexpr float kSpan = 40;
-  for (const Household& household : households()) {
-    for (const PayoutStrategy strategy :
-         {PayoutStrategy::Basic, PayoutStrategy::ReducePayout, PayoutStrategy::ConstantDollars,
-          PayoutStrategy::ConstantPayout, PayoutStrategy::AfterTaxes}) {
-      const ZovodaState state = stateOf(household.record, strategy, kSpan);
-      PayoutRecorder plan, path;
-      const PayoutRun planLast = zovoda::simulatePayout(state, plan);
-      const std::vector<MarketYear> years = yearsOf(
-          household.record, strategy,
-          std::vector<MarketFigures>(std::size_t(kSpan), zovoda::planFigures(household.record)));
-      const PayoutRun pathLast = zovoda::simulatePayout(state, path, zovoda::PathMarket(years));
-      const std::string where = household.name + ", strategy " + std::to_string(int(strategy));
-      ASSERT_EQ(path.kinds(), plan.kinds()) << where;
-      const std::vector<PayoutRun> planRows = plan.rows(), pathRows = path.rows();
-      ASSERT_EQ(pathRows.size(), std::size_t(kSpan) + 1) << where;
-      for (std::size_t k = 0; k < planRows.size(); ++k) {
-        const PayoutRun &a = planRows[k], &b = pathRows[k];
-        const std::string year = where + ", year " + std::to_string(k);
-        EXPECT_EQ(b.y, a.y) << year;
-        for (const auto field :
-             {&PayoutRun::P, &PayoutRun::SS, &PayoutRun::Ms, &PayoutRun::Mk, &PayoutRun::Mi,
-              &PayoutRun::R, &PayoutRun::O, &PayoutRun::X, &PayoutRun::T}) {
-          EXPECT_LE(std::fabs(double(b.*field) - a.*field), 1) << year;
+  for (const zovoda::TaxLaw law : {zovoda::TaxLaw::Of1993, zovoda::TaxLaw::Of2026})
+    for (const Household& household : households()) {
+      for (const PayoutStrategy strategy :
+           {PayoutStrategy::Basic, PayoutStrategy::ReducePayout, PayoutStrategy::ConstantDollars,
+            PayoutStrategy::ConstantPayout, PayoutStrategy::AfterTaxes}) {
+        const ZovodaState state = stateOf(household.record, strategy, kSpan, law);
+        PayoutRecorder plan, path;
+        const PayoutRun planLast = zovoda::simulatePayout(state, plan);
+        const std::vector<MarketYear> years = yearsOf(
+            household.record, strategy,
+            std::vector<MarketFigures>(std::size_t(kSpan), zovoda::planFigures(household.record)));
+        const PayoutRun pathLast = zovoda::simulatePayout(state, path, zovoda::PathMarket(years));
+        const std::string where = household.name + ", strategy " + std::to_string(int(strategy)) +
+                                  (law == zovoda::TaxLaw::Of2026 ? ", 2026 law" : "");
+        ASSERT_EQ(path.kinds(), plan.kinds()) << where;
+        const std::vector<PayoutRun> planRows = plan.rows(), pathRows = path.rows();
+        ASSERT_EQ(pathRows.size(), std::size_t(kSpan) + 1) << where;
+        for (std::size_t k = 0; k < planRows.size(); ++k) {
+          const PayoutRun &a = planRows[k], &b = pathRows[k];
+          const std::string year = where + ", year " + std::to_string(k);
+          EXPECT_EQ(b.y, a.y) << year;
+          for (const auto field :
+               {&PayoutRun::P, &PayoutRun::SS, &PayoutRun::Ms, &PayoutRun::Mk, &PayoutRun::Mi,
+                &PayoutRun::R, &PayoutRun::O, &PayoutRun::X, &PayoutRun::T}) {
+            EXPECT_LE(std::fabs(double(b.*field) - a.*field), 1) << year;
+          }
+        }
+        for (const auto balance : {&PayoutRun::S, &PayoutRun::K, &PayoutRun::I}) {
+          EXPECT_LE(std::fabs(std::floor(pathLast.*balance) - std::floor(planLast.*balance)), 1)
+              << where;
         }
       }
-      for (const auto balance : {&PayoutRun::S, &PayoutRun::K, &PayoutRun::I}) {
-        EXPECT_LE(std::fabs(std::floor(pathLast.*balance) - std::floor(planLast.*balance)), 1)
-            << where;
-      }
     }
-  }
 }
 
 // Year by year: a crash halves the stock, a year of high inflation moves the incomes, benefits
