@@ -20,43 +20,41 @@ struct Bracket {
   double rate;
 };
 
-// Every figure of the 2026 law, with its source. "Indexed" figures are of 2026 and carried to
-// other years by the plan's inflation; the others are fixed by law.
+// The figures of the 2026 law, yearly dollars, single / joint where they differ.
 struct Law2026 {
-  // IRS Revenue Procedure 2025-32, the 2026 tax rate tables for single and married filing
-  // jointly (indexed); 37 % above the last.
   std::array<Bracket, 6> brackets;
-  double topRate;
-  ByStatus standardDeduction;       // Rev. Proc. 2025-32, standard deduction (indexed)
-  ByStatus additionalDeduction;     // Rev. Proc. 2025-32, aged 65 or over, a person (indexed)
-  ByStatus dividendZeroRateTop;     // Rev. Proc. 2025-32, maximum 0 % capital gains (indexed)
-  ByStatus dividendFifteenRateTop;  // Rev. Proc. 2025-32, maximum 15 % capital gains (indexed)
-  double dividendMiddleRate;        // Internal Revenue Code section 1(h)
-  double dividendTopRate;           // IRC section 1(h)
-  ByStatus socialSecurityBase;      // IRS Publication 915, worksheet 1, base amount (fixed)
-  ByStatus socialSecurityUpper;     // Publication 915, the base plus 9,000 / 12,000 (fixed)
-  double firstTierShare;            // Publication 915, worksheet 1: half over the base
-  double taxedShareAtMost;          // Publication 915, worksheet 1: 85 %
-  double seniorDeduction;           // the 2025 act (Public Law 119-21), per person 65+ (fixed)
-  double seniorFirstYear;           // the 2025 act: for the tax years 2025
-  double seniorLastYear;            // to 2028
-  ByStatus seniorPhaseOutFrom;      // the 2025 act: of the income before deductions (fixed)
-  double seniorPhaseOutRate;        // the 2025 act
-  ByStatus investmentTaxFrom;       // Internal Revenue Code section 1411 (fixed)
-  double investmentTaxRate;         // IRC section 1411
-  double earlyDistributionRate;     // IRC section 72(t), IRS Publication 590-B
-  double earlyDistributionAge;      // IRC section 72(t): 59 and a half, 60 in whole years
-  // SECURE 2.0 Act section 107: the start age by year of birth.
+  double topRate;  // above the last bracket
+  ByStatus standardDeduction;
+  ByStatus additionalDeduction;  // a person 65 or over
+  ByStatus dividendZeroRateTop;  // taxable income up to which qualified dividends bear 0 %
+  ByStatus dividendFifteenRateTop;
+  double dividendMiddleRate;
+  double dividendTopRate;
+  ByStatus socialSecurityBase;   // provisional income free of tax on the benefits
+  ByStatus socialSecurityUpper;  // where the 50 % tier ends and the 85 % tier begins
+  double firstTierShare;
+  double taxedShareAtMost;  // of the benefits
+  double seniorDeduction;   // a person 65 or over
+  double seniorFirstYear;
+  double seniorLastYear;
+  ByStatus seniorPhaseOutFrom;  // income before deductions
+  double seniorPhaseOutRate;
+  ByStatus investmentTaxFrom;  // income before deductions
+  double investmentTaxRate;
+  double earlyDistributionRate;
+  double earlyDistributionAge;  // reached in the year
   double lastBirthYearAt73;
   float startAgeUpTo1959;
   float startAgeFrom1960;
-  // IRS Publication 590-B, Appendix B, Table III (Uniform Lifetime), 2022 and later: the divisor
-  // of each age from 72 on; 120 and over take the last.
   double firstDivisorAge;
-  std::array<float, 49> uniformLifetime;
+  std::array<float, 49> uniformLifetime;  // ages 72 to 120, 120 and over taking the last
 };
 
+// Each figure with its source. Indexed figures are of 2026 and carried to other years by the
+// plan's inflation; fixed ones stay as the law has them.
 constexpr Law2026 kLaw{
+    // IRS Revenue Procedure 2025-32, the 2026 tax rate tables, single and married filing
+    // jointly (indexed).
     .brackets{{
         {{12400, 24800}, 0.10},
         {{50400, 100800}, 0.12},
@@ -65,30 +63,31 @@ constexpr Law2026 kLaw{
         {{256225, 512450}, 0.32},
         {{640600, 768700}, 0.35},
     }},
-    .topRate = 0.37,
-    .standardDeduction{16100, 32200},
-    .additionalDeduction{2050, 1650},
-    .dividendZeroRateTop{49450, 98900},
-    .dividendFifteenRateTop{545500, 613700},
-    .dividendMiddleRate = 0.15,
-    .dividendTopRate = 0.20,
-    .socialSecurityBase{25000, 32000},
-    .socialSecurityUpper{34000, 44000},
-    .firstTierShare = 0.5,
-    .taxedShareAtMost = 0.85,
-    .seniorDeduction = 6000,
-    .seniorFirstYear = 2025,
-    .seniorLastYear = 2028,
-    .seniorPhaseOutFrom{75000, 150000},
-    .seniorPhaseOutRate = 0.06,
-    .investmentTaxFrom{200000, 250000},
-    .investmentTaxRate = 0.038,
-    .earlyDistributionRate = 0.10,
-    .earlyDistributionAge = 60,
-    .lastBirthYearAt73 = 1959,
-    .startAgeUpTo1959 = 73,
-    .startAgeFrom1960 = 75,
-    .firstDivisorAge = 72,
+    .topRate = 0.37,                          // Rev. Proc. 2025-32
+    .standardDeduction{16100, 32200},         // Rev. Proc. 2025-32 (indexed)
+    .additionalDeduction{2050, 1650},         // Rev. Proc. 2025-32, aged or blind (indexed)
+    .dividendZeroRateTop{49450, 98900},       // Rev. Proc. 2025-32, capital gains (indexed)
+    .dividendFifteenRateTop{545500, 613700},  // Rev. Proc. 2025-32, capital gains (indexed)
+    .dividendMiddleRate = 0.15,               // Internal Revenue Code section 1(h)
+    .dividendTopRate = 0.20,                  // IRC section 1(h)
+    .socialSecurityBase{25000, 32000},        // IRS Publication 915, worksheet 1 (fixed)
+    .socialSecurityUpper{34000, 44000},       // Publication 915, worksheet 1 (fixed)
+    .firstTierShare = 0.5,                    // Publication 915, worksheet 1
+    .taxedShareAtMost = 0.85,                 // Publication 915, worksheet 1
+    .seniorDeduction = 6000,                  // the 2025 act (Public Law 119-21) (fixed)
+    .seniorFirstYear = 2025,                  // the 2025 act
+    .seniorLastYear = 2028,                   // the 2025 act
+    .seniorPhaseOutFrom{75000, 150000},       // the 2025 act (fixed)
+    .seniorPhaseOutRate = 0.06,               // the 2025 act
+    .investmentTaxFrom{200000, 250000},       // IRC section 1411 (fixed)
+    .investmentTaxRate = 0.038,               // IRC section 1411
+    .earlyDistributionRate = 0.10,            // IRC section 72(t), Publication 590-B
+    .earlyDistributionAge = 60,               // IRC section 72(t): 59 and a half
+    .lastBirthYearAt73 = 1959,                // SECURE 2.0 Act section 107
+    .startAgeUpTo1959 = 73,                   // SECURE 2.0 Act section 107
+    .startAgeFrom1960 = 75,                   // SECURE 2.0 Act section 107
+    .firstDivisorAge = 72,                    // IRS Publication 590-B, Appendix B, Table III
+    // Publication 590-B, Appendix B, Table III (Uniform Lifetime), 2022 and later.
     .uniformLifetime{27.4f, 26.5f, 25.5f, 24.6f, 23.7f, 22.9f, 22.0f, 21.1f, 20.2f, 19.4f,
                      18.5f, 17.7f, 16.8f, 16.0f, 15.2f, 14.4f, 13.7f, 12.9f, 12.2f, 11.5f,
                      10.8f, 10.1f, 9.5f,  8.9f,  8.4f,  7.8f,  7.3f,  6.8f,  6.4f,  6.0f,
