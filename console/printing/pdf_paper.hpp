@@ -16,7 +16,9 @@ Paper paperSetting();
 // The printer stream on the paper of a line printer, as a PDF written to a descriptor: 80
 // columns and 66 lines of a monospace font a page. CR LF ends a line, a form feed the page, a
 // character after the 80th of a line starts the next line, and the 67th line a new page, as on
-// continuous paper. Pages that come out blank at the end are not kept.
+// continuous paper. Pages that come out blank at the end are not kept. Below the 66 lines each
+// page has a footer: the title, the day `printed` and "page n of m"; the pages are therefore
+// written when the report is finished.
 class PdfPaper {
  public:
   static constexpr int kColumns = 80;

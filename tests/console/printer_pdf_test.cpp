@@ -54,7 +54,7 @@ Pages rendered(const ScratchFolder& folder, const std::string& bytes, Paper pape
   const std::string path = folder / "paper.pdf";
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   {
-    PdfPaper pdf(descriptor, paper, "Test");
+    PdfPaper pdf(descriptor, paper, "Test", kNoon);
     EXPECT_TRUE(pdf.feed(bytes));
     EXPECT_TRUE(pdf.finish());
   }
@@ -101,6 +101,28 @@ TEST(PdfPaper, PagesAreThePaperOfTheLinePrinter) {
     }
   }
   EXPECT_EQ(rendered(folder, numberedLines(1, 3) + "\f\r\n", Paper::A4), Pages{numberedPage(1, 3)});
+}
+
+class PdfFooter : public InUtc {};
+
+// Each page's footer, below the body, names the report, the day and the page of how many.
+TEST_F(PdfFooter, EveryPageHasOneBelowTheBody) {
+  ScratchFolder folder;
+  for (const Paper paper : {Paper::Letter, Paper::A4}) {
+    SCOPED_TRACE(paper == Paper::A4 ? "A4" : "Letter");
+    // A blank page between two printed ones is paper too.
+    const Pages pages =
+        rendered(folder, numberedLines(1, 66) + "\f\r\n\f\r\nLAST\r\n\f\r\n", paper);
+    EXPECT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages.front(), numberedPage(1, 66));
+    EXPECT_EQ(test_support::pdfFooters(folder / "paper.pdf"),
+              (std::vector<std::string>{"Test | December 24, 2026 | page 1 of 3",
+                                        "Test | December 24, 2026 | page 2 of 3",
+                                        "Test | December 24, 2026 | page 3 of 3"}));
+  }
+  rendered(folder, "");
+  EXPECT_EQ(test_support::pdfFooters(folder / "paper.pdf"),
+            std::vector<std::string>{"Test | December 24, 2026 | page 1 of 1"});
 }
 
 TEST(PdfPaper, PaperSizeAndTitle) {

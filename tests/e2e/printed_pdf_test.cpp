@@ -2,10 +2,12 @@
 // its kind and time, holding the report's lines as the printer stream puts them on paper; a
 // report cut short keeps what was printed, a full disk leaves no file, and the break key ends
 // a wait on a print command that takes nothing. The PDF libraries are loaded only for a PDF,
-// found by installed programs too, and without /proc.
+// found by installed programs too, and without /proc. Below each page's body a footer names the
+// report, the day and the page.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <regex>
 #include <string>
@@ -34,8 +36,20 @@ struct Printed {
   std::string stream;          // the printer bytes of the run with the file destination
   std::set<std::string> pdfs;  // the names in prints/ of the run with the folder
   std::vector<Pages> pages;    // the pages of each PDF, in name order
+  std::vector<std::vector<std::string>> footers;  // the same PDFs' page footers
   std::string dump;
 };
+
+// The day of today as a footer names it ("December 24, 2026").
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char month[32];
+  std::strftime(month, sizeof month, "%B", &local);
+  return std::string(month) + " " + std::to_string(local.tm_mday) + ", " +
+         std::to_string(local.tm_year + 1900);
+}
 
 Printed printBoth(const std::string& program, const std::string& keys) {
   Printed printed;
@@ -50,6 +64,7 @@ Printed printBoth(const std::string& program, const std::string& keys) {
   if (pdfFolder.exists("prints")) printed.pdfs = pdfFolder.names("prints");
   for (const std::string& name : printed.pdfs) {
     printed.pages.push_back(test_support::pdfPages(pdfFolder / ("prints/" + name)));
+    printed.footers.push_back(test_support::pdfFooters(pdfFolder / ("prints/" + name)));
   }
   return printed;
 }
@@ -87,6 +102,10 @@ TEST(PrintedPdf, PayoutTableOfManyYearsGoesOnOverPages) {
   ASSERT_EQ(expected.size(), 2u);
   EXPECT_EQ(expected.front().size(), 66u);
   EXPECT_EQ(printed.pages.front(), expected);
+  // Page 2 stands alone: it says what it is, when it was printed and where it belongs.
+  EXPECT_EQ(printed.footers.front(),
+            (std::vector<std::string>{"Payout table | " + today() + " | page 1 of 2",
+                                      "Payout table | " + today() + " | page 2 of 2"}));
 }
 
 TEST(PrintedPdf, BreakKeyInAPrintedPayoutTableKeepsTheLinesPrinted) {

@@ -67,11 +67,35 @@ inline std::string commandOutput(const std::string& command) {
   return text;
 }
 
-// The pages of a PDF, in printer columns (`pdftotext -layout` at the column pitch); a page
+// One field of pdfinfo's report, such as "Title" or "Page size".
+inline std::string pdfInfo(const std::string& path, const std::string& field) {
+  const std::string info = "\n" + commandOutput("pdfinfo '" + path + "'");
+  const std::size_t at = info.find("\n" + field + ":");
+  if (at == std::string::npos) return "";
+  std::size_t start = info.find_first_not_of(' ', at + field.size() + 2);
+  return info.substr(start, info.find('\n', start) - start);
+}
+
+// The footer of each page lies in the foot margin, below this line (points from the foot).
+inline constexpr int kFooterHeight = 28;
+
+// The text of a region of every page, a form feed after each: the body (the 80 x 66 lines of
+// the paper) or the footer below it, found from the page size.
+inline std::string pdfRegionText(const std::string& path, bool footer, const std::string& options) {
+  const std::string size = pdfInfo(path, "Page size");  // "612 x 792 pts (letter)"
+  const int width = int(std::stod(size)) + 1;
+  const int height = int(std::stod(size.substr(size.find('x') + 1)));
+  const int top = footer ? height - kFooterHeight : 0;
+  const int tall = footer ? kFooterHeight : height - kFooterHeight;
+  return commandOutput("pdftotext " + options + " -x 0 -y " + std::to_string(top) + " -W " +
+                       std::to_string(width) + " -H " + std::to_string(tall) + " '" + path + "' -");
+}
+
+// The pages of a PDF's body, in printer columns (`pdftotext -layout` at the column pitch); a page
 // whose left margin is not blank keeps the margin, so that the comparison shows it.
 inline Pages pdfPages(const std::string& path, int marginColumns = kLetterMarginColumns) {
-  const std::string text = commandOutput("pdftotext -layout -fixed " +
-                                         std::to_string(kColumnPitch) + " '" + path + "' -");
+  const std::string text =
+      pdfRegionText(path, false, "-layout -fixed " + std::to_string(kColumnPitch));
   Pages pages(1);
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = text.find_first_of("\n\f", start);
@@ -89,13 +113,22 @@ inline Pages pdfPages(const std::string& path, int marginColumns = kLetterMargin
   return pages;
 }
 
-// One field of pdfinfo's report, such as "Title" or "Page size".
-inline std::string pdfInfo(const std::string& path, const std::string& field) {
-  const std::string info = "\n" + commandOutput("pdfinfo '" + path + "'");
-  const std::size_t at = info.find("\n" + field + ":");
-  if (at == std::string::npos) return "";
-  std::size_t start = info.find_first_not_of(' ', at + field.size() + 2);
-  return info.substr(start, info.find('\n', start) - start);
+// The footer of each page, its parts (title, day, page number) joined by " | ".
+inline std::vector<std::string> pdfFooters(const std::string& path) {
+  const std::string text = pdfRegionText(path, true, "-layout");
+  std::vector<std::string> footers(1);
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\f') {
+      footers.emplace_back();
+    } else if (text[at] == ' ' && at + 1 < text.size() && text[at + 1] == ' ') {
+      while (at + 1 < text.size() && text[at + 1] == ' ') ++at;
+      if (!footers.back().empty()) footers.back() += " | ";
+    } else if (text[at] != '\n') {
+      footers.back() += text[at];
+    }
+  }
+  footers.pop_back();  // after the last form feed
+  return footers;
 }
 
 }  // namespace test_support

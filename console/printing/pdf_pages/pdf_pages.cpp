@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ constexpr int kLines = 66;
 constexpr double kPointsPerInch = 72;
 constexpr double kMargin = kPointsPerInch / 2;
 constexpr double kFontSize = 10;  // points, which are the PDF surface's units
+constexpr double kFootSize = 8;
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
 constexpr const char* kFontFile = TALLOWAY_PAGE_FONT;
 
@@ -84,6 +86,7 @@ struct Typeface {
   Typeface();
 
   cairo_scaled_font_t* font = nullptr;
+  cairo_scaled_font_t* footFont = nullptr;  // the footer's, smaller
   std::array<unsigned long, 256> glyphs{};
   double advance = 0;
   double ascent = 0;
@@ -113,6 +116,13 @@ Typeface::Typeface() {
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
   font = cairo_scaled_font_create(face, &size, &identity, options);
+  cairo_matrix_t footSize;
+  cairo_matrix_init_scale(&footSize, kFootSize, kFootSize);
+  footFont = cairo_scaled_font_create(face, &footSize, &identity, options);
+  if (cairo_scaled_font_status(footFont) != CAIRO_STATUS_SUCCESS) {
+    cairo_scaled_font_destroy(footFont);
+    footFont = nullptr;
+  }
   cairo_font_options_destroy(options);
   cairo_font_face_destroy(face);
   if (cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) {
@@ -178,13 +188,15 @@ cairo_status_t writeAll(void* closure, const unsigned char* data, unsigned int l
 }
 
 struct Pages {
-  Pages(const Typeface& face, int descriptor, Paper paper, const std::string& title);
+  Pages(const Typeface& face, int descriptor, Paper paper, const std::string& title,
+        std::time_t printed);
   ~Pages();
 
   void feed(char c);
   void endLine();
   void endPage();
-  void draw();
+  void draw(const std::vector<std::string>& sheet, std::size_t number);
+  void drawFooter(std::size_t number);
   bool finish();
   bool failed() const {
     return output.failed || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS;
@@ -194,27 +206,44 @@ struct Pages {
   Output output;
   cairo_surface_t* surface = nullptr;
   cairo_t* cairo = nullptr;
+  PaperSize size;
   double left = 0;
   double pitch = 0;
+  std::string title;
+  std::string date;  // the day the report was printed, as the footer names it
+  // The pages are drawn when the report is whole, since each footer counts them all.
+  std::vector<std::vector<std::string>> sheets;
   std::vector<std::string> lines;  // the lines ended on this page
   std::string line;                // the line being printed, as long as it was written
   std::size_t column = 0;
-  bool inked = false;         // a printable character is on this page
-  bool topOfForm = false;     // the last page filled up and nothing came since
-  int blankPagesPending = 0;  // blank pages kept only if a printed page follows
-  int pagesShown = 0;
+  bool inked = false;              // a printable character is on this page
+  bool topOfForm = false;          // the last page filled up and nothing came since
+  int blankPagesPending = 0;       // blank pages kept only if a printed page follows
   std::vector<cairo_glyph_t> run;  // the glyphs of the line being drawn
 };
 
-Pages::Pages(const Typeface& typeface, int descriptor, Paper paper, const std::string& title)
-    : face(typeface), output{descriptor} {
-  const PaperSize size = paperSize(paper);
+// "December 24, 2026" in local time, in English whatever the locale, as the reports are.
+std::string dayOf(std::time_t time) {
+  static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
+  std::tm local{};
+  if (::localtime_r(&time, &local) == nullptr) return "";
+  return std::string(kMonths[local.tm_mon % 12]) + " " + std::to_string(local.tm_mday) + ", " +
+         std::to_string(local.tm_year + 1900);
+}
+
+Pages::Pages(const Typeface& typeface, int descriptor, Paper paper, const std::string& name,
+             std::time_t printed)
+    : face(typeface),
+      output{descriptor},
+      size(paperSize(paper)),
+      title(name),
+      date(dayOf(printed)) {
   surface = cairo_pdf_surface_create_for_stream(writeAll, &output, size.width, size.height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "TALLOWAY");
   cairo = cairo_create(surface);
-  cairo_set_scaled_font(cairo, face.font);
-  cairo_set_source_rgb(cairo, 0, 0, 0);
   // Centred on the page, on a whole number of columns, as a printer's left margin is.
   left = std::round((size.width / face.advance - kColumns) / 2) * face.advance;
   pitch = (size.height - 2 * kMargin) / kLines;
@@ -269,8 +298,8 @@ void Pages::endLine() {
 
 void Pages::endPage() {
   if (inked) {
-    for (; blankPagesPending > 0; --blankPagesPending) cairo_show_page(cairo);
-    draw();
+    for (; blankPagesPending > 0; --blankPagesPending) sheets.emplace_back();
+    sheets.push_back(std::move(lines));
   } else {
     ++blankPagesPending;
   }
@@ -280,9 +309,11 @@ void Pages::endPage() {
   inked = false;
 }
 
-void Pages::draw() {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& text = lines[i];
+void Pages::draw(const std::vector<std::string>& sheet, std::size_t number) {
+  cairo_set_scaled_font(cairo, face.font);
+  cairo_set_source_rgb(cairo, 0, 0, 0);
+  for (std::size_t i = 0; i < sheet.size(); ++i) {
+    const std::string& text = sheet[i];
     const std::size_t end = text.find_last_not_of(' ');
     if (end == std::string::npos) continue;
     const double baseline = kMargin + double(i) * pitch + face.ascent;
@@ -290,30 +321,59 @@ void Pages::draw() {
     // Blanks are where no glyph is: each glyph has its column's place of its own.
     for (std::size_t at = 0; at <= end; ++at) {
       const auto byte = static_cast<unsigned char>(text[at]);
-      if (byte != ' ')
+      if (byte != ' ') {
         run.push_back({face.glyphs[byte], left + double(at) * face.advance, baseline});
+      }
     }
     cairo_show_glyphs(cairo, run.data(), int(run.size()));
   }
+  drawFooter(number);
   cairo_show_page(cairo);
-  ++pagesShown;
+}
+
+// In the foot margin, below the 66 lines, in a smaller grey type: the title at the left, the
+// day printed in the middle and "page n of m" at the right of the body's 80 columns.
+void Pages::drawFooter(std::size_t number) {
+  if (face.footFont == nullptr) return;
+  cairo_set_scaled_font(cairo, face.footFont);
+  cairo_set_source_rgb(cairo, 0.35, 0.35, 0.35);
+  const double baseline = size.height - kMargin * 0.4;
+  const double right = left + kColumns * face.advance;
+  const std::string page =
+      "page " + std::to_string(number) + " of " + std::to_string(sheets.size());
+  const auto show = [&](const std::string& text, double at, double alignment) {
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(face.footFont, text.c_str(), &extents);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(face.footFont, at - extents.x_advance * alignment,
+                                         baseline, text.data(), int(text.size()), &glyphs, &count,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+      cairo_show_glyphs(cairo, glyphs, count);
+    }
+    cairo_glyph_free(glyphs);
+  };
+  show(title, left, 0);
+  show(date, (left + right) / 2, 0.5);
+  show(page, right, 1);
 }
 
 bool Pages::finish() {
   if (!line.empty()) lines.push_back(std::move(line));
   if (inked) endPage();
   // A document has at least one page, even when nothing was printed on it.
-  if (pagesShown == 0) cairo_show_page(cairo);
+  if (sheets.empty()) sheets.emplace_back();
+  for (std::size_t i = 0; i < sheets.size(); ++i) draw(sheets[i], i + 1);
   cairo_surface_finish(surface);
   output.flush();
   return !failed();
 }
 
-void* openPages(int descriptor, int paper, const char* title, std::time_t) {
+void* openPages(int descriptor, int paper, const char* title, std::time_t printed) {
   const Typeface& face = typeface();
   // Without a font there is nothing to print with.
   if (face.font == nullptr) return nullptr;
-  auto* pages = new Pages(face, descriptor, paper == 1 ? Paper::A4 : Paper::Letter, title);
+  auto* pages = new Pages(face, descriptor, paper == 1 ? Paper::A4 : Paper::Letter, title, printed);
   if (pages->failed()) {
     delete pages;
     return nullptr;
