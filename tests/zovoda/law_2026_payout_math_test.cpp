@@ -135,6 +135,26 @@ TEST(Law2026Payout, BeforeTheStartAgeTheIraPaysItsColumnWhereThe1993LawDrewOnSav
   EXPECT_EQ(today.rows[0].T, of1993.rows[0].T);
 }
 
+TEST(Law2026Payout, TheAmountsOf2026FollowThePlansInflationToEachYear) {
+  // Single, 68 in 2027 at 3 % inflation, other income of 8,333 a month: 99,996 a year.
+  const ZovodamentRecord record{.zovodamentYear = 2027,
+                                .zovodamentAge = 68,
+                                .maritalStatus = kSingle,
+                                .ssStartCode = 5,
+                                .otherMonthly = 8333,
+                                .inflationPercent = 3,
+                                .realEstateGrowth = kRealEstateKeepsPace};
+  const Study run = study(stateOf(record, 2, PayoutStrategy::AfterTaxes));
+  ASSERT_EQ(run.rows.size(), 3u);
+  // 2027, index 1.03: deductions 18,150 x 1.03 + the senior 6,000 less 6 % of 24,996 =
+  // 23,194.74; taxable 76,801.26: 1,277.20 + 4,696.80 + 22 % of 24,889.26 = 11,449.64, state
+  // 3,840.06: 15,289.70 a year, 1,274 a month.
+  EXPECT_EQ(run.rows[0].X, 1274);
+  // 2029, index 1.03^3 = 1.092727 and no senior deduction: 19,832.995 of deductions, taxable
+  // 80,163.005: 11,857.52 + state 4,008.15 = 15,865.67 a year, 1,322 a month.
+  EXPECT_EQ(run.rows[2].X, 1322);
+}
+
 TEST(Law2026Payout, AnIraColumnBeforeSixtyBearsTheAdditionalTax) {
   // Single, 2026: 12 x 1,000 of IRA distributions, under the standard deduction; at 59 only the
   // additional 10 % = 1,200 a year is due, at 60 nothing.
