@@ -44,6 +44,49 @@ struct Typed {
   bool solvePayout = false;
 };
 
+// The options typed as words, in the order of --help.
+struct TypedOption {
+  const char* name;
+  std::string Typed::*field;
+  const char* kind;
+  const char* help;
+};
+
+static_assert(kDefaultSeed == 1993, "the help of --seed names the default");
+
+constexpr TypedOption kTypedOptions[] = {
+    {"--span", &Typed::span, "YEARS", "time span of study in years"},
+    {"--strategy", &Typed::strategy, "NAME",
+     "basic, reduce, constant-dollars, constant-payout, after-tax (tax by formula), or all "
+     "(default: constant-payout too when a payout is given or solved)"},
+    {"--payout", &Typed::payout, "AMOUNT",
+     "constant-payout: the monthly payout in first-year dollars"},
+    {"--floor", &Typed::floor, "AMOUNT",
+     "the lowest monthly total in first-year dollars a successful path keeps to (default: 80 % "
+     "of the strategy's first-year total in the household's plan)"},
+    {"--success", &Typed::success, "PERCENT", "with --solve-payout: the success rate in percent"},
+    {"--paths", &Typed::paths, "N", "Monte Carlo paths (default 10000)"},
+    {"--seed", &Typed::seed, "N",
+     "the seed of the random paths (default 1993): the same seed gives the same output whatever "
+     "--threads says"},
+    {"--threads", &Typed::threads, "N", "threads to run on (default: every core)"},
+    {"--stock-real-growth", &Typed::stockRealGrowth, "PERCENT",
+     "percent a year over inflation (default 0: stock keeps pace with inflation)"},
+    {"--stock-volatility", &Typed::stockVolatility, "PERCENT",
+     "standard deviation of the yearly stock price change in percent (default 17)"},
+    {"--inflation-volatility", &Typed::inflationVolatility, "POINTS",
+     "the yearly shock of inflation in percentage points (default 1.5)"},
+    {"--inflation-persistence", &Typed::inflationPersistence, "SHARE",
+     "the share of last year's inflation surprise that stays, 0 to 1 (default 0.6)"},
+    {"--rate-follows-inflation", &Typed::rateFollowsInflation, "SHARE",
+     "how much of the inflation surprise the savings and IRA rates take (default 0.7)"},
+    {"--history", &Typed::history, "FILE", "market history CSV: one path per start year"},
+    {"--bootstrap", &Typed::bootstrap, "N",
+     "with --history: N paths drawn from its years with replacement"},
+    {"--block", &Typed::block, "YEARS", "with --bootstrap: years per block (default 5)"},
+    {"--bands", &Typed::bands, "FILE", "also write the yearly percentiles as CSV to FILE"},
+};
+
 constexpr const char* kAbout =
     "Every payout strategy over many market paths: the share of paths on which it succeeds, the "
     "yearly percentiles of the monthly total and of the balances in first-year dollars, and the "
@@ -76,57 +119,15 @@ std::variant<StressRequest, EarlyExit> parseStressCommandLine(
   Typed typed;
   std::string rp = (dataFolder / "RP").string();
   OutputOptions outputOptions;
-  app.add_option("--span", typed.span, "time span of study in years")
-      ->required()
-      ->type_name("YEARS");
-  app.add_option("--strategy", typed.strategy,
-                 "basic, reduce, constant-dollars, constant-payout, after-tax (tax by formula), "
-                 "or all (default: constant-payout too when a payout is given or solved)")
-      ->type_name("NAME");
-  app.add_option("--payout", typed.payout,
-                 "constant-payout: the monthly payout in first-year dollars")
-      ->type_name("AMOUNT");
-  app.add_option("--floor", typed.floor,
-                 "the lowest monthly total in first-year dollars a successful path keeps to "
-                 "(default: 80 % of the strategy's first-year total in the household's plan)")
-      ->type_name("AMOUNT");
+  for (const TypedOption& option : kTypedOptions) {
+    CLI::Option* added =
+        app.add_option(option.name, typed.*option.field, option.help)->type_name(option.kind);
+    if (option.field == &Typed::span) added->required();
+  }
   app.add_flag("--solve-payout", typed.solvePayout,
                "find the largest whole-dollar constant payout whose success rate is at least "
                "--success");
-  app.add_option("--success", typed.success, "with --solve-payout: the success rate in percent")
-      ->type_name("PERCENT");
-  app.add_option("--paths", typed.paths, "Monte Carlo paths (default 10000)")->type_name("N");
-  app.add_option("--seed", typed.seed,
-                 "the seed of the random paths (default " + std::to_string(kDefaultSeed) +
-                     "): the same seed gives the same output whatever --threads says")
-      ->type_name("N");
-  app.add_option("--threads", typed.threads, "threads to run on (default: every core)")
-      ->type_name("N");
-  app.add_option("--stock-real-growth", typed.stockRealGrowth,
-                 "percent a year over inflation (default 0: stock keeps pace with inflation)")
-      ->type_name("PERCENT");
-  app.add_option("--stock-volatility", typed.stockVolatility,
-                 "standard deviation of the yearly stock price change in percent (default 17)")
-      ->type_name("PERCENT");
-  app.add_option("--inflation-volatility", typed.inflationVolatility,
-                 "the yearly shock of inflation in percentage points (default 1.5)")
-      ->type_name("POINTS");
-  app.add_option("--inflation-persistence", typed.inflationPersistence,
-                 "the share of last year's inflation surprise that stays, 0 to 1 (default 0.6)")
-      ->type_name("SHARE");
-  app.add_option("--rate-follows-inflation", typed.rateFollowsInflation,
-                 "how much of the inflation surprise the savings and IRA rates take (default 0.7)")
-      ->type_name("SHARE");
-  app.add_option("--history", typed.history, "market history CSV: one path per start year")
-      ->type_name("FILE");
-  app.add_option("--bootstrap", typed.bootstrap,
-                 "with --history: N paths drawn from its years with replacement")
-      ->type_name("N");
-  app.add_option("--block", typed.block, "with --bootstrap: years per block (default 5)")
-      ->type_name("YEARS");
   app.add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
-      ->type_name("FILE");
-  app.add_option("--bands", typed.bands, "also write the yearly percentiles as CSV to FILE")
       ->type_name("FILE");
   addOutputOptions(app, outputOptions);
   LawOptions lawOptions;

@@ -1,5 +1,6 @@
 #include "report/stress_progress.hpp"
 
+#include <iomanip>
 #include <string>
 
 namespace report {
@@ -41,7 +42,7 @@ void ProgressBar::draw() {
   const std::size_t filled = total == 0 ? 0 : kBarWidth * done / total;
   const std::size_t percent = total == 0 ? 0 : 100 * done / total;
   terminal_ << "\rstress [" << std::string(filled, '#') << std::string(kBarWidth - filled, ' ')
-            << "] " << percent << " %" << std::flush;
+            << "] " << std::setw(3) << percent << " %" << std::flush;
   drawn_ = true;
 }
 

@@ -129,11 +129,11 @@ constexpr std::size_t kPathBatch = 64;
 // depends on its index alone, so the results do not depend on the threads.
 template <typename MakeWorker, typename Work>
 void forEachPath(const StressSetup& setup, std::size_t paths, MakeWorker makeWorker, Work work,
-                 std::size_t batch = kPathBatch) {
+                 std::size_t batch = kPathBatch, StressProgress* progress = nullptr) {
   std::atomic<std::size_t> next{0};
-  if (setup.progress) {
-    setup.progress->done = 0;
-    setup.progress->total = paths;
+  if (progress) {
+    progress->done = 0;
+    progress->total = paths;
   }
   std::exception_ptr failure;
   std::mutex failureLock;
@@ -143,7 +143,7 @@ void forEachPath(const StressSetup& setup, std::size_t paths, MakeWorker makeWor
       for (std::size_t first; (first = next.fetch_add(batch)) < paths;) {
         const std::size_t last = std::min(paths, first + batch);
         for (std::size_t path = first; path < last; ++path) work(worker, path);
-        if (setup.progress) setup.progress->done += last - first;
+        if (progress) progress->done += last - first;
       }
     } catch (...) {
       const std::lock_guard<std::mutex> hold(failureLock);
@@ -353,7 +353,8 @@ std::vector<StrategyStress> runStress(const StressSetup& setup,
           store.lowest[path] = outcome.lowestMonthly;
           std::copy(outcome.closing, outcome.closing + 3, &store.closing[path * 3]);
         }
-      });
+      },
+      kPathBatch, setup.progress);
 
   // The percentiles of each strategy's rows, on the threads too.
   for (StrategyStress& result : results) {
@@ -442,7 +443,8 @@ std::optional<float> solvePayout(const StressSetup& setup, double share) {
       [&](std::vector<MarketFigures>& figures, std::size_t path) {
         pathFigures(setup, path, figures);
         marketYears(setup.record, strategy.strategy, figures.data(), years, pathYears[path]);
-      });
+      },
+      kPathBatch, setup.progress);
 
   const auto successShare = [&](double payout) {
     strategy.requiredPayout = float(payout);
@@ -457,7 +459,8 @@ std::optional<float> solvePayout(const StressSetup& setup, double share) {
           } catch (const Shortfall&) {
           } catch (const console::RunTimeFailure&) {
           }
-        });
+        },
+        kPathBatch, setup.progress);
     std::size_t count = 0;
     for (char each : met) count += std::size_t(each);
     return paths == 0 ? 0.0 : double(count) / double(paths);
