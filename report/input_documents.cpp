@@ -11,12 +11,15 @@ nlohmann::ordered_json payoutDocument(const PayoutInputs& inputs) {
 }
 
 nlohmann::ordered_json comparisonDocument(const zovoda::ZovodamentRecord& record, float timeSpan,
-                                          std::optional<float> requiredPayout) {
+                                          std::optional<float> requiredPayout,
+                                          const LawSetting& law) {
   std::vector<ComparisonRow> rows;
-  for (const StrategyRun& run : runStrategies(record, timeSpan, requiredPayout)) {
+  for (const StrategyRun& run :
+       runStrategies(record, timeSpan, requiredPayout, law.laws, law.stateTaxPercent)) {
     rows.push_back(summarize(run.strategy, run.table));
+    rows.back().law = run.law;
   }
-  return comparisonJson(record, timeSpan, requiredPayout, rows);
+  return comparisonJson(record, timeSpan, requiredPayout, rows, law);
 }
 
 nlohmann::ordered_json netWorthDocument(const std::string& file,

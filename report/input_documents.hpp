@@ -6,6 +6,7 @@
 
 #include "orbek/orbek_state.hpp"
 #include "report/payout_table.hpp"
+#include "report/tax_laws.hpp"
 
 namespace report {
 
@@ -15,7 +16,8 @@ namespace report {
 nlohmann::ordered_json payoutDocument(const PayoutInputs& inputs);
 
 nlohmann::ordered_json comparisonDocument(const zovoda::ZovodamentRecord& record, float timeSpan,
-                                          std::optional<float> requiredPayout);
+                                          std::optional<float> requiredPayout,
+                                          const LawSetting& law = {});
 
 // `file` is the name the document gives the inventory ("ONE").
 nlohmann::ordered_json netWorthDocument(const std::string& file,

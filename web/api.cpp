@@ -162,7 +162,7 @@ Reply Api::payout(const std::string& body) const {
   return answered([&] {
     const json options = bodyObject(body);
     onlyKeys(options, {"span", "strategy", "payout", "tax", "pension_taxable",
-                       "bond_interest_tax_free", "record"});
+                       "bond_interest_tax_free", "law", "state_tax", "record"});
     report::PayoutInputs inputs;
     readPayoutOptions(options, inputs);
     inputs.record = recordOf(data_, options);
@@ -173,12 +173,13 @@ Reply Api::payout(const std::string& body) const {
 Reply Api::compare(const std::string& body) const {
   return answered([&] {
     const json options = bodyObject(body);
-    onlyKeys(options, {"span", "payout", "record"});
+    onlyKeys(options, {"span", "payout", "law", "state_tax", "record"});
     const float span = checkedSpan(options);
     std::optional<float> payout;
     if (const auto sent = options.find("payout"); sent != options.end())
       payout = checkedPayout(*sent);
-    return Reply{200, report::comparisonDocument(recordOf(data_, options), span, payout)};
+    const report::LawSetting law = checkedLaw(options, true);
+    return Reply{200, report::comparisonDocument(recordOf(data_, options), span, payout, law)};
   });
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/single_precision.hpp"
+#include "report/law_options.hpp"
 #include "report/option_checks.hpp"
 #include "report/record_json.hpp"
 #include "report/strategies.hpp"
@@ -149,6 +150,24 @@ float checkedPayout(const json& value) {
   });
 }
 
+report::LawSetting checkedLaw(const json& body, bool both) {
+  report::LawOptions options;
+  if (const auto law = body.find("law"); law != body.end()) {
+    if (!law->is_string()) throw Refusal(kBadRequest, "law", "must be a text: 1993 or 2026");
+    options.law = law->get<std::string>();
+  }
+  if (const auto stateTax = body.find("state_tax"); stateTax != body.end()) {
+    if (!stateTax->is_number()) throw Refusal(kBadRequest, "state_tax", "must be a number");
+    options.stateTax = stateTax->dump();
+  }
+  try {
+    return report::lawSettingOf(options, both);
+  } catch (const report::BadOption& bad) {
+    const bool stateTax = std::string_view(bad.what()).rfind("--state-tax", 0) == 0;
+    throw Refusal(kUnprocessable, stateTax ? "state_tax" : "law", bad.what());
+  }
+}
+
 void readPayoutOptions(const json& body, report::PayoutInputs& inputs) {
   inputs.timeSpan = checkedSpan(body);
   const auto strategy = body.find("strategy");
@@ -181,6 +200,9 @@ void readPayoutOptions(const json& body, report::PayoutInputs& inputs) {
       throw Refusal(kBadRequest, "bond_interest_tax_free", "must be true or false");
     tax.bondInterestTaxFree = free->get<bool>() ? 1 : 0;
   }
+  const report::LawSetting law = checkedLaw(body, false);
+  inputs.law = law.laws.front();
+  tax.stateTaxPercent = law.stateTaxPercent;
 }
 
 }  // namespace web

@@ -100,6 +100,9 @@ TEST_F(WebServerTest, ResultsAreTheDocumentsOfTalloway_report) {
         "85", "--bond-interest-tax-free"}},
       {{{"span", 12}, {"strategy", "after-tax"}},
        {"payout", "--span", "12", "--strategy", "after-tax"}},
+      {{{"span", 30}, {"strategy", "after-tax"}, {"law", "2026"}, {"state_tax", 4.5}},
+       {"payout", "--span", "30", "--strategy", "after-tax", "--law", "2026", "--state-tax",
+        "4.5"}},
   };
   for (const Case& c : cases) {
     const auto [status, body] = post("/api/payout", c.options);
@@ -108,6 +111,8 @@ TEST_F(WebServerTest, ResultsAreTheDocumentsOfTalloway_report) {
   }
   EXPECT_EQ(post("/api/compare", {{"span", 25}, {"payout", 7000}}).second,
             report({"compare", "--span", "25", "--payout", "7000"}));
+  EXPECT_EQ(post("/api/compare", {{"span", 20}, {"law", "both"}}).second,
+            report({"compare", "--span", "20", "--law", "both"}));
   EXPECT_EQ(post("/api/networth-projection", {{"file", "TWO"}}).second,
             report({"networth", "--file", data / "TWO"}));
 }

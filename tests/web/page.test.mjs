@@ -119,6 +119,10 @@ test("a typed savings balance and a switch of strategy give talloway-report's fi
     reportRows(["payout", "--span", "25", "--strategy", "constant-dollars", "--rp", rp]));
   assert.deepEqual(await tableFigures(page, "comparison-table").then((rows) => rows.map((r) => r.slice(1))),
     reportRows(["compare", "--span", "25", "--payout", "3000", "--rp", rp]).map((r) => r.slice(1, -1)));
+
+  await redrawn(page, () => page.selectOption("#law", "2026"));
+  assert.deepEqual(await tableFigures(page, "payout-table"),
+    reportRows(["payout", "--span", "25", "--strategy", "constant-dollars", "--law", "2026", "--rp", rp]));
 });
 
 test("a figure zovoda would refuse is marked at its field and nothing is saved", { skip }, async () => {

@@ -318,9 +318,15 @@ function showNetWorth(document_) {
   });
 }
 
+// The tax law of the payout table and of the comparison.
+function lawOptions() {
+  const law = byId("law").value;
+  return law === "2026" ? { law, state_tax: typedFigure(byId("state-tax").value) } : { law };
+}
+
 function payoutOptions(record) {
   const strategy = byId("strategy").value;
-  const options = { span: typedFigure(byId("span").value), strategy, record };
+  const options = { span: typedFigure(byId("span").value), strategy, record, ...lawOptions() };
   if (strategy === "constant-payout") options.payout = typedFigure(byId("payout-amount").value);
   if (strategy === "after-tax") {
     options.tax = byId("tax-choice").value === "formula" ? "formula" : typedFigure(byId("tax-rate").value);
@@ -336,6 +342,7 @@ function strategyChanged() {
   byId("tax-rate-label").hidden = strategy !== "after-tax" || byId("tax-choice").value === "formula";
   byId("pension-taxable-label").hidden = strategy !== "after-tax";
   byId("bond-free-label").hidden = strategy !== "after-tax";
+  byId("state-tax-label").hidden = byId("law").value !== "2026";
 }
 
 function clearFieldErrors() {
@@ -377,6 +384,7 @@ async function recompute() {
     ["payout-error", api("POST", "/api/payout", payoutOptions(record), controller.signal), showPayout],
     ["comparison-error", api("POST", "/api/compare", {
       span: typedFigure(byId("span").value), payout: typedFigure(byId("payout-amount").value), record,
+      ...lawOptions(),
     }, controller.signal), showComparison],
     ["networth-error", api("POST", "/api/networth-projection", {
       file: byId("networth-file").value, inventory: { items: formInventory() },
