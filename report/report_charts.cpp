@@ -69,7 +69,7 @@ YearChart payoutChart(const PayoutInputs& inputs, const PayoutTable& table) {
   chart.yearNotes = agesOf(rows);
   chart.yearTitle = agesTitle(inputs.record);
   chart.leftTitle = "Monthly income";
-  chart.rightTitle = "Balance at the end of the year";
+  chart.rightTitle = "Balance at the year's end";
   chart.stacks = {
       {"Pension", member(&PayoutRow::pension), kBlue},
       {"Social security", member(&PayoutRow::socialSecurity), kSkyBlue},

@@ -62,10 +62,13 @@ void drawGroupChart(Plot& plot, const GroupChart& chart) {
       const double value = g < chart.bars[s].values.size() ? chart.bars[s].values[g] : 0;
       plot.box(slotLeft(g, s) + margin, slotLeft(g, s) + slot - margin, 0, value,
                chart.bars[s].colour);
-      // The figure just beyond the end of its bar.
-      plot.textAt(slotLeft(g, s) + slot / 2,
-                  value < 0 ? value - gap - middle : value + gap + middle, 0.5, moneyText(value),
-                  figureSize);
+      // The figure just beyond the end of its bar; one too small to read is left out (the axis
+      // still tells).
+      if (figureSize * text >= 7) {
+        plot.textAt(slotLeft(g, s) + slot / 2,
+                    value < 0 ? value - gap - middle : value + gap + middle, 0.5, moneyText(value),
+                    figureSize);
+      }
     }
   }
   if (shown.low < 0) {
@@ -80,8 +83,9 @@ void drawGroupChart(Plot& plot, const GroupChart& chart) {
       plot.edgeText("b", 2.5, at, 0.5, chart.groupNotes[g], 0.8);
     }
   }
-  plot.edgeText("l", (labels + 1.4 * text) / text, 0.5, 0.5,
-                withUnit(chart.valueTitle, chart.unit));
+  const std::string valueTitle = withUnit(chart.valueTitle, chart.unit);
+  plot.edgeText("l", (labels + 1.4 * text) / text, 0.5, 0.5, valueTitle,
+                plot.fitted(valueTitle, 1, plot.areaHeight()));
   plot.titles(chart.title, chart.subtitle);
   plot.legend(entries, legendTop);
 }

@@ -3,6 +3,7 @@
 #include <plplot.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +18,8 @@ constexpr Colour kGrid{222, 222, 222};
 constexpr Colour kWhite{255, 255, 255};
 // The one colour slot of the library's map that every drawing sets before it draws.
 constexpr PLINT kSlot = 1;
+// The height of a row of the legend, in text heights.
+constexpr double kLegendRow = 1.45;
 
 // The library would print the message and end the process; the drawing is abandoned instead,
 // and the program says why. (The figures are checked before they come here, so that this is
@@ -37,9 +40,9 @@ constexpr bool kAllFigures = true, kFrom0 = false;
 }  // namespace
 
 Plot::Plot(cairo_t* context, ChartSize size) : width_(size.width), height_(size.height) {
-  // A chart of 1200x800 has texts of 16 pixels; a smaller one keeps them readable at 11.
+  // A chart of 1200x800 has texts of 16 pixels; a smaller one keeps them readable at 10.
   const double scale = std::min(width_ / 1200, height_ / 800);
-  text_ = 16 * std::max(scale, 0.7);
+  text_ = 16 * std::max(scale, 0.62);
   lineScale_ = std::max(scale, 0.6);
   plsexit(exitHandler);
   // An operation the library abandons is noted here instead of on standard error.
@@ -77,13 +80,28 @@ void Plot::check() const {
 }
 
 double Plot::textWidth(const std::string& text, double size) const {
-  // A character of the sans face is about 0.6 of the text height wide, digits a little more.
-  return 0.62 * text_ * size * double(text.size());
+  // The library has no measure of a text; the widths of the sans face in heights of the text,
+  // a little generous: digits, capitals and "$" the widest, small letters narrower, spaces and
+  // points narrower still.
+  double width = 0;
+  for (unsigned char c : text) {
+    width += std::isdigit(c) || std::isupper(c) || c == '$' || c == '%' ? 0.95
+             : std::islower(c)                                          ? 0.65
+             : c == ' ' || c == '.' || c == ',' || c == '/'             ? 0.45
+                                                                        : 0.8;
+  }
+  return width * text_ * size;
 }
 
 void Plot::colour(Colour colour) {
   plscol0(kSlot, colour.r, colour.g, colour.b);
   plcol0(kSlot);
+}
+
+double Plot::fitted(const std::string& text, double size, double room) const {
+  // The measure of a whole line of text is the roughest: a quarter to spare.
+  const double width = 1.3 * textWidth(text, size);
+  return width > room ? size * room / width : size;
 }
 
 void Plot::textSize(double size) {
@@ -92,8 +110,20 @@ void Plot::textSize(double size) {
 
 void Plot::area(const Margins& margins) {
   margins_ = margins;
-  plvpor(margins.left / width_, 1 - margins.right / width_, margins.bottom / height_,
-         1 - margins.top / height_);
+  // The library refuses an area of no size: on a page too small for every text the area keeps
+  // a part of the page, and the texts crowd it.
+  const auto keep = [](double& low, double& high, double page) {
+    const double most = 0.8 * page;
+    if (low + high > most) {
+      const double share = most / (low + high);
+      low *= share;
+      high *= share;
+    }
+  };
+  keep(margins_.left, margins_.right, width_);
+  keep(margins_.top, margins_.bottom, height_);
+  plvpor(margins_.left / width_, 1 - margins_.right / width_, margins_.bottom / height_,
+         1 - margins_.top / height_);
 }
 
 void Plot::window(double x0, double x1, double y0, double y1) {
@@ -158,10 +188,22 @@ void Plot::line(const std::vector<double>& x, const std::vector<double>& y, Colo
   plstyl(0, nullptr, nullptr);
 }
 
+// A round step of the money axis (1, 2, 2.5 or 5 times a power of ten) that keeps its labels
+// at least two and a half text heights apart.
+double Plot::moneyStep() const {
+  const double range = std::fabs(y1_ - y0_);
+  const double most = std::max(2.0, areaHeight() / (2.5 * text_));
+  const double power = std::pow(10, std::floor(std::log10(range / most)));
+  for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    if (range / (factor * power) <= most) return factor * power;
+  }
+  return 10 * power;
+}
+
 void Plot::moneyGrid() {
   colour(kGrid);
   plwidth(lineWidth(1));
-  plbox("", 0, 0, "g", 0, 0);
+  plbox("", 0, 0, "g", moneyStep(), 0);
 }
 
 void Plot::moneyAxis(Axis axis) {
@@ -169,7 +211,7 @@ void Plot::moneyAxis(Axis axis) {
   plwidth(lineWidth(1));
   textSize(0.9);
   if (axis == Axis::Right) plslabelfunc(moneyLabel, const_cast<bool*>(&kFrom0));
-  plbox("", 0, 0, axis == Axis::Left ? "bntvo" : "cmtvo", 0, 0);
+  plbox("", 0, 0, axis == Axis::Left ? "bntvo" : "cmtvo", moneyStep(), 0);
   plslabelfunc(moneyLabel, const_cast<bool*>(&kAllFigures));
   textSize(1);
 }
@@ -205,20 +247,23 @@ void Plot::textAt(double x, double y, double justify, const std::string& text, d
 void Plot::titles(const std::string& title, const std::string& subtitle) {
   // Centred over the whole page, not over the plotting area.
   plvpor(0, 1, 0, 1 - margins_.top / height_);
-  edgeText("t", 2.9, 0.5, 0.5, title, 1.35);
-  edgeText("t", 1.3, 0.5, 0.5, subtitle);
+  edgeText("t", 2.9, 0.5, 0.5, title, fitted(title, 1.35, width_ - text_));
+  edgeText("t", 1.3, 0.5, 0.5, subtitle, fitted(subtitle, 1, width_ - text_));
   area(margins_);
   plwind(x0_, x1_, y0_, y1_);
 }
 
 double Plot::legendColumnWidth(const std::vector<LegendEntry>& entries) const {
   double widest = 0;
-  for (const LegendEntry& entry : entries) widest = std::max(widest, textWidth(entry.label));
-  return 2.6 * text_ + widest + 1.6 * text_;
+  for (const LegendEntry& entry : entries) {
+    widest = std::max(widest, textWidth(entry.label, 0.95));
+  }
+  // The sample, a gap, the label, and room before the next column.
+  return 2.7 * text_ + widest + 1.2 * text_;
 }
 
 int Plot::legendColumns(const std::vector<LegendEntry>& entries) const {
-  const int fit = int(areaWidth() / legendColumnWidth(entries));
+  const int fit = int(legendWidth() / legendColumnWidth(entries));
   return std::clamp(fit, 1, std::max(int(entries.size()), 1));
 }
 
@@ -226,7 +271,12 @@ double Plot::legendHeight(const std::vector<LegendEntry>& entries) const {
   if (entries.empty()) return 0;
   const int columns = legendColumns(entries);
   const int rows = (int(entries.size()) + columns - 1) / columns;
-  return rows * 1.55 * text_;
+  return rows * kLegendRow * text_;
+}
+
+// The legend may take the page's width where the plotting area is too narrow for it.
+double Plot::legendWidth() const {
+  return std::max(areaWidth(), width_ - 2 * text_);
 }
 
 void Plot::legend(const std::vector<LegendEntry>& entries, double top) {
@@ -237,13 +287,15 @@ void Plot::legend(const std::vector<LegendEntry>& entries, double top) {
   plvpor(0, 1, 0, 1);
   plwind(0, width_, 0, height_);
   const double used = std::min<double>(columns, double(entries.size())) * column;
-  const double left = margins_.left + (areaWidth() - used) / 2;
+  // Under the plotting area where it fits there, centred on the page where it does not.
+  const double left =
+      used <= areaWidth() ? margins_.left + (areaWidth() - used) / 2 : (width_ - used) / 2;
   const double sample = 2.2 * text_;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const LegendEntry& entry = entries[i];
     const double x = left + double(i % std::size_t(columns)) * column;
     const double y =
-        margins_.bottom - top - (double(i / std::size_t(columns)) + 0.5) * 1.55 * text_;
+        margins_.bottom - top - (double(i / std::size_t(columns)) + 0.5) * kLegendRow * text_;
     if (entry.line) {
       line({x, x + sample}, {y, y}, entry.colour, entry.heavy ? 3.5 : 2.5, entry.stroke, false);
     } else {

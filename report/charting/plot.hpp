@@ -73,6 +73,9 @@ class Plot {
   // The width of a text in the body size, close enough to keep texts apart.
   double textWidth(const std::string& text, double size = 1) const;
 
+  // The size of a text, `size` or less so that it takes at most `room` pixels.
+  double fitted(const std::string& text, double size, double room) const;
+
   // The plotting area within the margins, and its world coordinates.
   void area(const Margins& margins);
   void window(double x0, double x1, double y0, double y1);
@@ -124,6 +127,8 @@ class Plot {
   void textSize(double size);
   void stroke(Stroke stroke, double pixels);
   int legendColumns(const std::vector<LegendEntry>& entries) const;
+  double legendWidth() const;
+  double moneyStep() const;
   double legendColumnWidth(const std::vector<LegendEntry>& entries) const;
 };
 

@@ -121,6 +121,13 @@ Margins sideMargins(const Plot& plot, const Axes& axes, bool titles) {
   return margins;
 }
 
+// The title of a money axis along it, smaller where the axis is short; left out where it would
+// be too small to read (the legend still names the lines).
+void axisTitle(Plot& plot, const char* side, double lines, const std::string& title) {
+  const double size = plot.fitted(title, 1, plot.areaHeight());
+  if (size >= 0.7) plot.edgeText(side, lines, 0.5, 0.5, title, size);
+}
+
 // Everything within and around the plotting area set by `plot.area`: the marked years, the
 // grid, the bars, bands and lines, the axes and their labels (the axis titles and the notes
 // under the years when `titles`).
@@ -187,16 +194,15 @@ void drawBody(Plot& plot, const YearChart& chart, const Axes& axes, bool titles)
   const double leftLabels = moneyLabelWidth(plot, axes.left);
   if (titles) {
     plot.edgeText("b", (notes ? 2.2 : 1.1) + 1.6, 0.5, 0.5, chart.yearTitle);
-    plot.edgeText("l", (leftLabels + 1.4 * text) / text, 0.5, 0.5,
-                  withUnit(chart.leftTitle, chart.unit));
+    axisTitle(plot, "l", (leftLabels + 1.4 * text) / text, withUnit(chart.leftTitle, chart.unit));
   }
   if (axes.rightAxis) {
     plot.window(x0, x1, axes.right.low, axes.right.high);
     drawLines(Axis::Right);
     plot.moneyAxis(Axis::Right);
     if (titles) {
-      plot.edgeText("r", (moneyLabelWidth(plot, axes.right) + 1.9 * text) / text, 0.5, 0.5,
-                    withUnit(chart.rightTitle, chart.unit));
+      axisTitle(plot, "r", (moneyLabelWidth(plot, axes.right) + 1.9 * text) / text,
+                withUnit(chart.rightTitle, chart.unit));
     }
     plot.window(x0, x1, axes.left.low, axes.left.high);
   }

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -41,6 +42,19 @@ inline ReportRun runReport(const test_support::ScratchFolder& folder,
   std::filesystem::remove(folder.path() / ".out");
   std::filesystem::remove(folder.path() / ".err");
   return run;
+}
+
+// The words of a PDF's text (a chart's), as a reader copies them out.
+inline std::string pdfText(const test_support::ScratchFolder& folder, const std::string& name) {
+  const std::string command = "pdftotext " + quoted(folder / name) + " -";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    text.append(buffer, n);
+  }
+  if (pipe) ::pclose(pipe);
+  return text;
 }
 
 using CsvRow = std::vector<std::string>;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,19 +36,6 @@ std::string zovodamentFile(float zovodamentYear = 2028) {
                                            .dividendRate = 0.03f,
                                            .pensionCola = zovoda::kPensionKeepsPace,
                                            .pensionColaPercent = 2});
-}
-
-// The words of a PDF's text, as a reader copies them out.
-std::string pdfText(const ScratchFolder& folder, const std::string& name) {
-  const std::string command = "pdftotext " + test_support::quoted(folder / name) + " -";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    text.append(buffer, n);
-  }
-  if (pipe) ::pclose(pipe);
-  return text;
 }
 
 TEST(ChartFiles, ThePlottingLibrariesAreLoadedOnlyForAChart) {
@@ -147,8 +134,63 @@ TEST(ChartFiles, NamesMeanNothingToThePlottingLibrary) {
   folder.write(file, test_support::fileLines(std::vector<std::string>(81, "1")));
   const ReportRun run = runReport(folder, {"networth", "--file", file, "--chart", "n.pdf"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(pdfText(folder, "n.pdf").find("Net worth file " + file), std::string::npos)
-      << pdfText(folder, "n.pdf");
+  EXPECT_NE(test_support::pdfText(folder, "n.pdf").find("Net worth file " + file),
+            std::string::npos)
+      << test_support::pdfText(folder, "n.pdf");
+}
+
+// What the chart shows, read back from its PDF: every text once, at any place.
+struct Shown {
+  std::vector<std::string> arguments;
+  std::vector<std::string> shown;
+  std::vector<std::string> notShown;
+};
+
+TEST(ChartContent, EachChartShowsWhatItsFiguresNeedAndNothingElse) {
+  const std::string thisYear =
+      std::to_string(int(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(
+                                                         std::chrono::system_clock::now()))
+                             .year()));
+  const std::string in10Years = std::to_string(std::stoi(thisYear) + 10);
+  const std::vector<Shown> cases{
+      // Sources of nothing in every year (tax, other income) are left out of the legend; the
+      // ages stand under the years; money in one style.
+      {{"payout", "--span", "20", "--strategy", "basic"},
+       {"Pension", "Social security", "IRA interest", "Monthly total", "Savings balance",
+        "Year, and the ages at its start", "2030", "67/65", "$0", "$1k"},
+       {"Income tax", "Other income", "Real estate", "Required payout", ",000"}},
+      // The tax as a bar below 0.
+      {{"payout", "--span", "20", "--strategy", "after-tax"},
+       {"Income tax", "Total after tax"},
+       {"Monthly total"}},
+      // The payout required, and the years it could not be met.
+      {{"payout", "--span", "20", "--strategy", "constant-payout", "--payout", "6000"},
+       {"Required payout", "Insufficient assets"},
+       {"Income tax"}},
+      {{"compare", "--span", "20", "--payout", "4000"},
+       {"Basic", "Reduce payout", "Constant dollars", "Constant payout", "After taxes",
+        "Monthly total"},
+       {}},
+      // The calendar years of the projection, and the file's name.
+      {{"networth"}, {thisYear, in10Years, "now", "in 10 years", "Net worth file ONE", "$"}, {}},
+  };
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  folder.write("ONE", test_support::fileLines(std::vector<std::string>(81, "1000")));
+  for (const Shown& test : cases) {
+    SCOPED_TRACE(test.arguments.front() + " " + test.arguments.back());
+    std::vector<std::string> arguments = test.arguments;
+    arguments.insert(arguments.end(), {"--chart", "c.pdf"});
+    const ReportRun run = runReport(folder, arguments);
+    ASSERT_NE(run.status, 64) << run.err;
+    const std::string text = test_support::pdfText(folder, "c.pdf");
+    for (const std::string& shown : test.shown) {
+      EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+    }
+    for (const std::string& notShown : test.notShown) {
+      EXPECT_EQ(text.find(notShown), std::string::npos) << notShown << " in\n" << text;
+    }
+  }
 }
 
 }  // namespace
