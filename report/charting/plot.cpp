@@ -189,10 +189,10 @@ void Plot::line(const std::vector<double>& x, const std::vector<double>& y, Colo
 }
 
 // A round step of the money axis (1, 2, 2.5 or 5 times a power of ten) that keeps its labels
-// at least two and a half text heights apart.
+// at least two and a half text heights apart, and no more than eight of them.
 double Plot::moneyStep() const {
   const double range = std::fabs(y1_ - y0_);
-  const double most = std::max(2.0, areaHeight() / (2.5 * text_));
+  const double most = std::clamp(areaHeight() / (2.5 * text_), 2.0, 8.0);
   const double power = std::pow(10, std::floor(std::log10(range / most)));
   for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
     if (range / (factor * power) <= most) return factor * power;

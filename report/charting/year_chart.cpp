@@ -244,6 +244,11 @@ void drawPanelChart(Plot& plot, const PanelChart& chart) {
   const double gridTop = whole.top, gridBottom = plot.height() - whole.bottom;
   const double cellWidth = (plot.width() - 2 * text) / double(columns);
   const double cellHeight = (gridBottom - gridTop) / double(rows);
+  // The panels' titles in one size, that of the widest where it must be smaller to fit.
+  double titleSize = 1;
+  for (const YearChart& panel : chart.panels) {
+    titleSize = std::min(titleSize, plot.fitted(panel.title, 1, cellWidth - text));
+  }
   for (std::size_t p = 0; p < count; ++p) {
     const YearChart& panel = chart.panels[p];
     const Axes axes(panel, ranges);
@@ -256,7 +261,7 @@ void drawPanelChart(Plot& plot, const PanelChart& chart) {
     margins.bottom = plot.height() - (top + cellHeight) + 2.2 * text;
     plot.area(margins);
     drawBody(plot, panel, axes, false);
-    plot.edgeText("t", 0.6, 0.5, 0.5, panel.title);
+    plot.edgeText("t", 0.6, 0.5, 0.5, panel.title, titleSize);
   }
   plot.area(whole);
   plot.titles(chart.title, chart.subtitle);
