@@ -14,8 +14,8 @@
 #include "report/stress_documents.hpp"
 #include "report/stress_options.hpp"
 #include "report/stress_progress.hpp"
+#include "report/stress_runs.hpp"
 #include "report/whole_file.hpp"
-#include "zovoda/income_tax_math.hpp"
 #include "zovoda/record_file.hpp"
 
 namespace report {
@@ -64,21 +64,6 @@ zovoda::ZovodamentRecord readRecord(const std::filesystem::path& path) {
     std::copy(values.begin(), values.end(), slots.begin());
     return zovoda::recordFromSlots(slots);
   });
-}
-
-std::vector<zovoda::StressStrategy> strategiesOf(const StressRequest& request,
-                                                 std::optional<float> payout) {
-  std::vector<zovoda::StressStrategy> strategies;
-  for (const StrategyName& name : request.strategies) {
-    zovoda::StressStrategy strategy;
-    strategy.strategy = name.code;
-    strategy.requiredPayout = payout.value_or(0);
-    strategy.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0,
-                    request.law.stateTaxPercent};
-    strategy.floor = request.floor;
-    strategies.push_back(strategy);
-  }
-  return strategies;
 }
 
 std::string successText(const zovoda::StrategyStress& result) {
@@ -141,17 +126,8 @@ std::string formatted(const StressReport& report, Format format) {
 }
 
 int run(const StressRequest& request, std::ostream& out, std::ostream& err) {
-  zovoda::StressSetup setup;
-  setup.record = readRecord(request.rp);
-  setup.timeSpan = request.timeSpan;
-  setup.law = request.law.laws.front();
-  setup.threads = request.threads;
+  zovoda::StressSetup setup = stressSetup(request, readRecord(request.rp));
   zovoda::PathSource& source = setup.source;
-  source.kind = request.kind;
-  source.paths = request.paths;
-  source.model = request.model;
-  source.block = request.block;
-  source.seed = request.seed;
   if (request.history) {
     try {
       source.history = readHistory(*request.history);
@@ -193,7 +169,7 @@ int run(const StressRequest& request, std::ostream& out, std::ostream& err) {
       }
       payout = solved;
     }
-    results = zovoda::runStress(setup, strategiesOf(request, payout));
+    results = zovoda::runStress(setup, stressStrategies(request, payout));
   }
   bool failed = false;
   for (const zovoda::StrategyStress& result : results) {

@@ -8,6 +8,7 @@
 #include "orbek/totals_math.hpp"
 #include "report/input_documents.hpp"
 #include "report/record_json.hpp"
+#include "report/stress_runs.hpp"
 #include "report/table.hpp"
 #include "web/request_checks.hpp"
 
@@ -92,6 +93,65 @@ Reply answered(Answer answer) {
     // What the programs would end with ("Overflow"): the figures sent cannot be computed.
     return refusal(kUnprocessable, "", failure.what());
   }
+}
+
+// The options of `talloway-report stress` that a request may give, by their JSON names; each is
+// handed to the command's own parser as the word the command line would hold.
+constexpr const char* kStressOptions[] = {
+    "span",
+    "strategy",
+    "payout",
+    "floor",
+    "solve_payout",
+    "success",
+    "paths",
+    "seed",
+    "stock_real_growth",
+    "stock_volatility",
+    "inflation_volatility",
+    "inflation_persistence",
+    "rate_follows_inflation",
+    "law",
+    "state_tax",
+};
+
+// Threads of one stress request, so that a few requests at once leave the machine usable.
+constexpr unsigned kStressThreads = 4;
+
+std::string optionName(const std::string& key) {
+  std::string name = "--" + key;
+  std::replace(name.begin(), name.end(), '_', '-');
+  return name;
+}
+
+// The request's options as the stress command's line.
+std::vector<std::string> stressWords(const json& options) {
+  std::vector<std::string> words{"talloway-report", "stress"};
+  for (const auto& [key, value] : options.items()) {
+    if (key == "record") continue;
+    if (key == "solve_payout") {
+      if (!value.is_boolean()) throw Refusal(400, key, "must be true or false");
+      if (value.get<bool>()) words.push_back(optionName(key));
+      continue;
+    }
+    if (!value.is_number() && !value.is_string())
+      throw Refusal(400, key, "must be a number or a text");
+    words.push_back(optionName(key));
+    words.push_back(value.is_string() ? value.get<std::string>() : value.dump());
+  }
+  words.push_back("--threads");
+  words.push_back(std::to_string(kStressThreads));
+  return words;
+}
+
+// The field a refusal of the stress command names: "--stock-volatility: ..." is
+// stock_volatility.
+std::string refusedField(const std::string& reason) {
+  for (const char* key : kStressOptions) {
+    const std::string name = optionName(key);
+    if (reason.rfind(name + ":", 0) == 0 || reason.rfind(name + " ", 0) == 0) return key;
+  }
+  return "";
 }
 
 }  // namespace
@@ -180,6 +240,33 @@ Reply Api::compare(const std::string& body) const {
       payout = checkedPayout(*sent);
     const report::LawSetting law = checkedLaw(options, true);
     return Reply{200, report::comparisonDocument(recordOf(data_, options), span, payout, law)};
+  });
+}
+
+Reply Api::stress(const std::string& body) const {
+  return answered([&] {
+    const json options = bodyObject(body);
+    for (const auto& [key, value] : options.items()) {
+      if (key != "record" && std::none_of(std::begin(kStressOptions), std::end(kStressOptions),
+                                          [&](const char* name) { return key == name; }))
+        throw Refusal(400, key, "unknown field");
+    }
+    if (options.contains("span")) checkedSpan(options);
+    const std::vector<std::string> words = stressWords(options);
+    std::vector<const char*> argv;
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    auto parsed = report::parseStressCommandLine(int(argv.size()), argv.data(), data_);
+    if (const auto* exit = std::get_if<report::EarlyExit>(&parsed)) {
+      // "talloway-report: REASON" and the usage: the reason is the refusal.
+      std::string reason = exit->err.substr(0, exit->err.find('\n'));
+      if (reason.rfind("talloway-report: ", 0) == 0) reason.erase(0, 17);
+      throw Refusal(422, refusedField(reason), reason);
+    }
+    const report::StressRequest& request = std::get<report::StressRequest>(parsed);
+    const std::optional<nlohmann::ordered_json> document =
+        report::stressDocument(request, recordOf(data_, options));
+    if (!document) throw Refusal(422, "success", "no constant payout reaches that success rate");
+    return Reply{200, *document};
   });
 }
 

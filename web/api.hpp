@@ -34,6 +34,8 @@ class Api {
   Reply payout(const std::string& body) const;
   Reply compare(const std::string& body) const;
   Reply netWorthProjection(const std::string& body) const;
+  // talloway-report stress's options over Monte Carlo paths (a history file is a path: none).
+  Reply stress(const std::string& body) const;
 
  private:
   std::filesystem::path data_;

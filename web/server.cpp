@@ -170,6 +170,9 @@ WebServer::WebServer(ServerSettings settings)
   server.Post("/api/compare", [&api](const httplib::Request& request, httplib::Response& response) {
     answer(response, api.compare(request.body));
   });
+  server.Post("/api/stress", [&api](const httplib::Request& request, httplib::Response& response) {
+    answer(response, api.stress(request.body));
+  });
   server.Post("/api/networth-projection",
               [&api](const httplib::Request& request, httplib::Response& response) {
                 answer(response, api.netWorthProjection(request.body));

@@ -123,6 +123,13 @@ test("a typed savings balance and a switch of strategy give talloway-report's fi
   await redrawn(page, () => page.selectOption("#law", "2026"));
   assert.deepEqual(await tableFigures(page, "payout-table"),
     reportRows(["payout", "--span", "25", "--strategy", "constant-dollars", "--law", "2026", "--rp", rp]));
+
+  // The stress test of the same household, law and payout, over the page's paths and seed.
+  await page.waitForFunction(() => document.querySelector("#stress-table tbody tr"));
+  const stress = JSON.parse(execFileSync(env.TALLOWAY_REPORT, ["stress", "--span", "25", "--payout", "3000",
+    "--paths", "2000", "--seed", "1993", "--law", "2026", "--rp", rp, "--format", "json"], { encoding: "utf8" }));
+  assert.deepEqual(await tableFigures(page, "stress-table").then((rows) => rows.map((r) => r.slice(1))),
+    stress.summary.map(({ strategy, failure, ...figures }) => Object.values(figures)));
 });
 
 test("a figure zovoda would refuse is marked at its field and nothing is saved", { skip }, async () => {
@@ -184,7 +191,7 @@ test("printed: the results only, each from a page of its own", { skip }, async (
   const shown = await page.$$eval("input, select, button", (controls) => controls.filter((c) => c.offsetParent !== null).length);
   assert.equal(shown, 0);
   assert.deepEqual(await page.$$eval(".result", (results) => results.map((r) => getComputedStyle(r).breakBefore)),
-    ["auto", "page", "page"]);
+    ["auto", "page", "page", "page"]);
   if (env.SHOTS) await page.pdf({ path: path.join(env.SHOTS, "print.pdf") });
   await page.emulateMedia({ media: "screen" });
 });

@@ -324,6 +324,35 @@ function lawOptions() {
   return law === "2026" ? { law, state_tax: typedFigure(byId("state-tax").value) } : { law };
 }
 
+function showStress(document_) {
+  const rows = document_.summary;
+  renderTable(byId("stress-table"), rows, rows.some((r) => r.failure) ? [] : ["failure"]);
+  const chosen = byId("strategy").value;
+  const strategy = rows.some((r) => r.strategy === chosen) ? chosen : rows[0]?.strategy;
+  const bands = document_.bands.filter((b) => b.strategy === strategy && b.measure === "monthly_total");
+  const percentiles = [["p90", "90th percentile"], ["p75", "75th"], ["p50", "Median"], ["p25", "25th"],
+    ["p10", "10th percentile"]];
+  drawChart("stress-chart", {
+    type: "line",
+    data: {
+      labels: bands.map((b) => b.year),
+      datasets: percentiles.map(([key, label], i) => ({
+        label, data: bands.map((b) => b[key]), borderColor: palette[i], backgroundColor: palette[i],
+        pointRadius: 0, borderWidth: key === "p50" ? 3 : 1.5,
+      })),
+    },
+    options: { scales: { y: { title: { display: true, text: "$/month, first-year dollars" } } } },
+  });
+}
+
+function stressOptions(record) {
+  return {
+    span: typedFigure(byId("span").value), payout: typedFigure(byId("payout-amount").value),
+    paths: typedFigure(byId("stress-paths").value), seed: typedFigure(byId("stress-seed").value),
+    stock_volatility: typedFigure(byId("stress-volatility").value), record, ...lawOptions(),
+  };
+}
+
 function payoutOptions(record) {
   const strategy = byId("strategy").value;
   const options = { span: typedFigure(byId("span").value), strategy, record, ...lawOptions() };
@@ -386,6 +415,7 @@ async function recompute() {
       span: typedFigure(byId("span").value), payout: typedFigure(byId("payout-amount").value), record,
       ...lawOptions(),
     }, controller.signal), showComparison],
+    ["stress-error", api("POST", "/api/stress", stressOptions(record), controller.signal), showStress],
     ["networth-error", api("POST", "/api/networth-projection", {
       file: byId("networth-file").value, inventory: { items: formInventory() },
     }, controller.signal), showNetWorth],
@@ -447,6 +477,7 @@ async function start() {
     unsaved.inventory = true;
     changed();
   });
+  byId("stress-controls").addEventListener("input", changed);
   byId("payout-controls").addEventListener("input", () => {
     strategyChanged();
     changed();

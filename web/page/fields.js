@@ -103,6 +103,10 @@ const columnHeadings = {
   closing_stock: "Closing stock", closing_ira: "Closing IRA", failure: "Failure",
   index: "#", item: "Item", kind: "Kind", growth_factor: "Factor", current: "Now",
   after_1_year: "1 year", after_4_years: "4 years", after_10_years: "10 years",
+  payout: "Payout", paths: "Paths", success_rate: "Success (share)", floor: "Floor",
+  median_closing_total: "Median closing total", exhausted_share: "Exhausted",
+  worst_start_year: "Worst start year", median_closing_savings: "Median closing savings",
+  median_closing_stock: "Median closing stock", median_closing_ira: "Median closing IRA",
 };
 
 const strategies = [
