@@ -256,6 +256,10 @@ function drawChart(id, config) {
 
 function showPayout(document_) {
   const rows = document_.rows;
+  const inputs = document_.inputs;
+  const law = inputs.law ? `, tax law of ${inputs.law}` : "";
+  byId("payout-title").textContent =
+    `Payout table: ${strategyLabels.get(inputs.strategy.name)} strategy over ${inputs.span} years${law}`;
   renderTable(byId("payout-table"), rows);
   if (changedAt !== null) {
     window.tallowayRedraws.push(performance.now() - changedAt);
@@ -495,6 +499,13 @@ async function start() {
     const answer = await save(`net worth file ${file}`, "inventory",
       () => api("PUT", `/api/networth?file=${file}`, { items: formInventory() }));
     if (answer) showInventory(answer.items);
+  });
+  // Printed pages are narrower than the screen: the charts take the page's width.
+  window.addEventListener("beforeprint", () => {
+    for (const chart of Object.values(charts)) chart.resize();
+  });
+  window.addEventListener("afterprint", () => {
+    for (const chart of Object.values(charts)) chart.resize();
   });
   window.addEventListener("beforeunload", (event) => {
     if (unsaved.record || unsaved.inventory) event.preventDefault();
