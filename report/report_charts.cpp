@@ -44,6 +44,14 @@ std::vector<std::string> agesOf(const std::vector<PayoutRow>& rows) {
   return ages;
 }
 
+// The dollars zovoda's table of the strategy is in: the constant strategies count in those of
+// the first year.
+std::string zovodaUnitOf(zovoda::PayoutStrategy strategy) {
+  const bool firstYear = strategy == zovoda::PayoutStrategy::ConstantDollars ||
+                         strategy == zovoda::PayoutStrategy::ConstantPayout;
+  return firstYear ? "first-year dollars" : "current dollars";
+}
+
 std::string agesTitle(const zovoda::ZovodamentRecord& record) {
   return zovoda::isMarried(record) ? "Year, and the ages at its start"
                                    : "Year, and the age at its start";
@@ -70,6 +78,7 @@ YearChart payoutChart(const PayoutInputs& inputs, const PayoutTable& table) {
   chart.yearTitle = agesTitle(inputs.record);
   chart.leftTitle = "Monthly income";
   chart.rightTitle = "Balance at the year's end";
+  chart.unit = zovodaUnitOf(inputs.strategy);
   chart.stacks = {
       {"Pension", member(&PayoutRow::pension), kBlue},
       {"Social security", member(&PayoutRow::socialSecurity), kSkyBlue},

@@ -83,6 +83,22 @@ TEST(ChartFiles, AWriteThatFailsLeavesTheOldChartAndSaysDiskFull) {
   }
 }
 
+TEST(ChartFiles, ASignalWhileAChartIsDrawnLeavesNoTemporary) {
+  for (const char* signal : {"TERM", "HUP"}) {
+    SCOPED_TRACE(signal);
+    ScratchFolder folder;
+    folder.write("RP", zovodamentFile());
+    // A chart that takes a good part of a second to draw, ended in the middle.
+    runReport(folder,
+              {"payout", "--span", "1000", "--strategy", "basic", "--chart", "big.png",
+               "--chart-size", "6000x6000"},
+              std::string("sh -c '\"$0\" \"$@\" & sleep 0.15; kill -") + signal + " $!; wait $!'");
+    for (const std::string& name : folder.names()) {
+      EXPECT_TRUE(name == "RP" || name == "big.png") << name << " was left";
+    }
+  }
+}
+
 TEST(ChartFiles, AChartThatCannotBeDrawnIsRefusedBeforeAnythingIsWritten) {
   struct Case {
     float zovodamentYear;
@@ -157,7 +173,8 @@ TEST(ChartContent, EachChartShowsWhatItsFiguresNeedAndNothingElse) {
       // ages stand under the years; money in one style.
       {{"payout", "--span", "20", "--strategy", "basic"},
        {"Pension", "Social security", "IRA interest", "Monthly total", "Savings balance",
-        "Year, and the ages at its start", "2030", "67/65", "$0", "$1k"},
+        "Year, and the ages at its start", "2030", "67/65", "$0", "$1k",
+        "Monthly income, current dollars"},
        {"Income tax", "Other income", "Real estate", "Required payout", ",000"}},
       // The tax as a bar below 0.
       {{"payout", "--span", "20", "--strategy", "after-tax"},
@@ -165,7 +182,7 @@ TEST(ChartContent, EachChartShowsWhatItsFiguresNeedAndNothingElse) {
        {"Monthly total"}},
       // The payout required, and the years it could not be met.
       {{"payout", "--span", "20", "--strategy", "constant-payout", "--payout", "6000"},
-       {"Required payout", "Insufficient assets"},
+       {"Required payout", "Insufficient assets", "Monthly income, first-year dollars"},
        {"Income tax"}},
       {{"compare", "--span", "20", "--payout", "4000"},
        {"Basic", "Reduce payout", "Constant dollars", "Constant payout", "After taxes",
