@@ -80,14 +80,16 @@ double PathRandom::uniform() {
   return double(next() >> 11) * 0x1.0p-53;
 }
 
-double PathRandom::normal() {
+void PathRandom::normalPair(double& first, double& second) {
   double u = 0, v = 0, s = 0;
   do {
     u = 2 * uniform() - 1;
     v = 2 * uniform() - 1;
     s = u * u + v * v;
   } while (s >= 1 || s == 0);
-  return u * std::sqrt(-2 * std::log(s) / s);
+  const double scale = std::sqrt(-2 * std::log(s) / s);
+  first = u * scale;
+  second = v * scale;
 }
 
 std::uint64_t PathRandom::below(std::uint64_t n) {
@@ -100,8 +102,8 @@ void monteCarloPath(const ZovodamentRecord& record, const MonteCarloModel& model
   const double planInflation = 0.01 * double(record.inflationPercent);
   double inflation = planInflation;
   for (std::size_t k = 0; k < count; ++k) {
-    const double inflationShock = random.normal();
-    const double stockShock = random.normal();
+    double inflationShock = 0, stockShock = 0;
+    random.normalPair(inflationShock, stockShock);
     inflation = std::max(kLowestDrawnInflation,
                          planInflation + model.inflationPersistence * (inflation - planInflation) +
                              model.inflationVolatility * inflationShock);

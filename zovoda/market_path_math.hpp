@@ -47,8 +47,8 @@ class PathRandom {
   std::uint64_t next();
   // Uniform in [0, 1), 53 bits.
   double uniform();
-  // Standard normal (the polar method).
-  double normal();
+  // Two independent standard normals (the polar method, which makes them in pairs).
+  void normalPair(double& first, double& second);
   // Uniform over 0 to n - 1, for n >= 1.
   std::uint64_t below(std::uint64_t n);
 

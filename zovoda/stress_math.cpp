@@ -29,6 +29,14 @@ ZovodaState stateOf(const StressSetup& setup, const StressStrategy& strategy) {
   return state;
 }
 
+// floor(balance) without a call into the maths library for the balances a run has.
+double wholeDollars(float balance) {
+  const double value = balance;
+  if (!(std::fabs(value) < 0x1p52)) return std::floor(value);
+  const double truncated = double(std::int64_t(value));
+  return truncated > value ? truncated - 1 : truncated;
+}
+
 // What one run leaves of each year, in first-year dollars.
 struct PathOutcome {
   // One per row, `stride` apart: the rows of the paths of a run lie year by year, so that the
@@ -59,17 +67,18 @@ class OutcomeSink : public PayoutSink {
   }
   void insufficientAssets() override { outcome_.success = false; }
   void yearEnd(const PayoutRun& run) override {
-    const double deflator = deflators_[run.k];
-    const double S = std::floor(run.S), K = std::floor(run.K), I = std::floor(run.I);
-    outcome_.balance[std::size_t(run.k) * outcome_.stride] = float((S + K + I) * deflator);
+    const double S = wholeDollars(run.S), K = wholeDollars(run.K), I = wholeDollars(run.I);
+    outcome_.balance[std::size_t(run.k) * outcome_.stride] = float((S + K + I) * deflators_[run.k]);
     if (S <= 0 && K <= 0) outcome_.exhausted = true;
-    outcome_.closing[0] = float(S * deflator);
-    outcome_.closing[1] = float(K * deflator);
-    outcome_.closing[2] = float(I * deflator);
     yearEnds_ = std::size_t(run.k) + 1;
   }
   void from70() override {}
-  void closingBalances(const PayoutRun&) override {}
+  void closingBalances(const PayoutRun& run) override {
+    const double deflator = deflators_[run.k];
+    outcome_.closing[0] = float(wholeDollars(run.S) * deflator);
+    outcome_.closing[1] = float(wholeDollars(run.K) * deflator);
+    outcome_.closing[2] = float(wholeDollars(run.I) * deflator);
+  }
 
   // The rows and the year ends the run came to.
   std::size_t rows() const { return rows_; }
@@ -240,6 +249,8 @@ void radixSort(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>& scr
   scratch.resize(keys.size());
   for (int pass = 0; pass < kPasses; ++pass) {
     std::uint32_t start = 0;
+    // A digit every key shares leaves the order as it is.
+    if (counts[pass][(keys.front() >> (pass * kBits)) & (kBuckets - 1)] == keys.size()) continue;
     for (std::uint32_t& count : counts[pass]) start += std::exchange(count, start);
     for (const std::uint32_t key : keys) {
       scratch[counts[pass][(key >> (pass * kBits)) & (kBuckets - 1)]++] = key;
