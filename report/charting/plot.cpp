@@ -194,10 +194,11 @@ double Plot::moneyStep() const {
   const double range = std::fabs(y1_ - y0_);
   const double most = std::clamp(areaHeight() / (2.5 * text_), 2.0, 8.0);
   const double power = std::pow(10, std::floor(std::log10(range / most)));
+  // Whole dollars at least: a range of nothing but 0 is labelled $0 and $1.
   for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-    if (range / (factor * power) <= most) return factor * power;
+    if (range / (factor * power) <= most) return std::max(factor * power, 1.0);
   }
-  return 10 * power;
+  return std::max(10 * power, 1.0);
 }
 
 void Plot::moneyGrid() {
@@ -259,7 +260,7 @@ double Plot::legendColumnWidth(const std::vector<LegendEntry>& entries) const {
     widest = std::max(widest, textWidth(entry.label, 0.95));
   }
   // The sample, a gap, the label, and room before the next column.
-  return 2.7 * text_ + widest + 1.2 * text_;
+  return 2.7 * text_ + widest + 2 * text_;
 }
 
 int Plot::legendColumns(const std::vector<LegendEntry>& entries) const {
