@@ -38,6 +38,18 @@ std::string zovodamentFile(float zovodamentYear = 2028) {
                                            .pensionColaPercent = 2});
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST(ChartFiles, ThePlottingLibrariesAreLoadedOnlyForAChart) {
   ScratchFolder folder;
   folder.write("RP", zovodamentFile());
@@ -81,6 +93,21 @@ TEST(ChartFiles, AWriteThatFailsLeavesTheOldChartAndSaysDiskFull) {
     EXPECT_EQ(folder.read(name), "old chart");
     EXPECT_EQ(folder.names(), (std::set<std::string>{"RP", name}));
   }
+}
+
+TEST(ChartFiles, ACanvasOutOfMemoryLeavesTheOldChart) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  folder.write("big.png", "old chart");
+  // 250 MB of address space: the program runs, an image of 10000x10000 (400 MB) does not fit.
+  const ReportRun run = runReport(
+      folder, {"compare", "--span", "5", "--chart", "big.png", "--chart-size", "10000x10000"},
+      "sh -c 'ulimit -v 250000; exec \"$0\" \"$@\"'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "talloway-report: Out of memory: big.png\n");
+  EXPECT_EQ(folder.read("big.png"), "old chart");
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"RP", "big.png"}));
 }
 
 TEST(ChartFiles, ASignalWhileAChartIsDrawnLeavesNoTemporary) {
