@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,72 @@ TEST(MarketPath, EachYearTakesItsOwnFigures) {
   EXPECT_EQ(
       test_support::failureOf([&] { yearsOf(record, PayoutStrategy::ConstantPayout, noPrices); }),
       "Division by zero");
+}
+
+// The first drawn year over many streams: inflation around the record's with the volatility
+// asked, the stock's change lognormal with the mean and the standard deviation asked, the rates
+// moving with the inflation surprise, and the same stream giving the same figures again.
+TEST(MarketPath, MonteCarloDrawsHaveTheirStatedMoments) {
+  ZovodamentRecord record = test_support::kMarriedOf1993;  // 4 % inflation
+  zovoda::MonteCarloModel model;
+  model.stockRealGrowth = 0.02;
+  constexpr int kStreams = 100000;
+  double inflation = 0, inflationSquares = 0, factor = 0, factorSquares = 0, lowest = 1;
+  double rateOverInflation = 0;
+  for (int index = 0; index < kStreams; ++index) {
+    zovoda::PathRandom random(42, std::uint64_t(index));
+    MarketFigures year;
+    zovoda::monteCarloPath(record, model, random, 1, &year);
+    inflation += year.inflation;
+    inflationSquares += year.inflation * year.inflation;
+    factor += 1 + year.stockChange;
+    factorSquares += (1 + year.stockChange) * (1 + year.stockChange);
+    lowest = std::min(lowest, 1 + year.stockChange);
+    rateOverInflation = std::max(
+        rateOverInflation,
+        std::fabs(year.savingsRate - (double(record.savingsRate) + 0.7 * (year.inflation - 0.04))));
+  }
+  const auto spread = [](double sum, double squares) {
+    return std::sqrt(squares / kStreams - (sum / kStreams) * (sum / kStreams));
+  };
+  EXPECT_NEAR(inflation / kStreams, 0.04, 0.0002);
+  EXPECT_NEAR(spread(inflation, inflationSquares), 0.015, 0.0002);
+  EXPECT_NEAR(factor / kStreams, 1.06, 0.002);
+  EXPECT_NEAR(spread(factor, factorSquares), 0.17, 0.002);
+  EXPECT_GT(lowest, 0);  // a lognormal price never falls to nothing
+  EXPECT_LT(rateOverInflation, 1e-12);
+
+  MarketFigures first[3], again[3];
+  zovoda::PathRandom a(7, 3), b(7, 3);
+  zovoda::monteCarloPath(record, model, a, 3, first);
+  zovoda::monteCarloPath(record, model, b, 3, again);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(first[k].stockChange, again[k].stockChange);
+}
+
+// Blocks of consecutive years, the last one cut at the span; with a block as long as the history
+// every block starts at its first year. The IRA earns the record's spread over the interest.
+TEST(MarketPath, BootstrapBlocksOfHistory) {
+  const std::vector<zovoda::HistoryYear> history{
+      {2001, 0.02, -0.5, 0.04, 0.03}, {2002, 0.12, 0.1, 0.06, 0.05}, {2003, 0.03, 0.2, 0.03, 0.02}};
+  const ZovodamentRecord& record = test_support::kSingleAt65;  // IRA 6.5 %, savings 5 %
+  zovoda::PathRandom random(1, 0);
+  MarketFigures years[7];
+  zovoda::bootstrapPath(history, 3, record, random, 7, years);
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(years[k].inflation, history[std::size_t(k % 3)].inflation) << k;
+    EXPECT_EQ(years[k].iraRate,
+              history[std::size_t(k % 3)].interestRate + (double(0.065f) - double(0.05f)))
+        << k;
+  }
+  // Blocks of one: every year one of the history's, each of them drawn.
+  std::vector<int> drawn(3, 0);
+  for (int k = 0; k < 60; ++k) {
+    MarketFigures year;
+    zovoda::bootstrapPath(history, 1, record, random, 1, &year);
+    for (std::size_t y = 0; y < 3; ++y) drawn[y] += year.stockChange == history[y].stockChange;
+  }
+  EXPECT_EQ(drawn[0] + drawn[1] + drawn[2], 60);
+  for (int count : drawn) EXPECT_GT(count, 5);
 }
 
 }  // namespace
