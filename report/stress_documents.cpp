@@ -77,22 +77,26 @@ void addPercentiles(std::vector<Cell>& cells, const zovoda::Percentiles& p) {
 
 }  // namespace
 
+std::string pathsCount(std::size_t count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
 std::string pathsText(const StressReport& report) {
   const StressRequest& request = report.request;
   const std::size_t paths = report.results.empty() ? 0 : report.results.front().paths;
   switch (request.kind) {
     case zovoda::PathKind::History:
-      return std::to_string(paths) + " historical paths from " +
+      return pathsCount(paths, "historical path") + " from " +
              request.history->filename().string() + " (" + std::to_string(report.historyYears) +
              " years)";
     case zovoda::PathKind::Bootstrap:
-      return std::to_string(request.paths) + " paths drawn from " +
+      return pathsCount(request.paths, "path") + " drawn from " +
              request.history->filename().string() + " in blocks of " +
              std::to_string(request.block) + " years, seed " + std::to_string(request.seed);
     case zovoda::PathKind::MonteCarlo:
       break;
   }
-  return std::to_string(request.paths) + " Monte Carlo paths, seed " + std::to_string(request.seed);
+  return pathsCount(request.paths, "Monte Carlo path") + ", seed " + std::to_string(request.seed);
 }
 
 Table stressSummaryTable(const StressReport& report, bool forPerson) {
@@ -145,7 +149,7 @@ std::string stressText(const StressReport& report) {
   Table summary = stressSummaryTable(report, true);
   summary.title = {
       "Stress test over " + figureText(report.request.timeSpan) +
-          " years: " + householdText(report.record),
+          (report.request.timeSpan == 1 ? " year: " : " years: ") + householdText(report.record),
       pathsText(report), "Monthly totals and balances in first-year dollars",
       lawLine(report.request.law.laws.front(), report.record, report.request.law.stateTaxPercent)};
   std::string text = textTable(summary);

@@ -29,6 +29,9 @@ Table stressBandsTable(const StressReport& report);
 std::string stressText(const StressReport& report);
 nlohmann::ordered_json stressJson(const StressReport& report);
 
+// "1 path", "10000 Monte Carlo paths".
+std::string pathsCount(std::size_t count, const std::string& what);
+
 // "10000 Monte Carlo paths, seed 1993": where the paths came from.
 std::string pathsText(const StressReport& report);
 

@@ -102,7 +102,7 @@ void drawFan(const ChartFile& file, const StressReport& report) {
   const std::string what = panels.size() == 1
                                ? std::string(strategyOf(first.strategy.strategy).label) +
                                      " strategy: " + successText(first) + " of " +
-                                     std::to_string(first.paths) + " paths"
+                                     pathsCount(first.paths, "path")
                                : "Monthly total in first-year dollars by strategy";
   if (panels.size() == 1) panels.front().title.clear();
   std::string whom = householdText(report.record);
