@@ -246,7 +246,8 @@ Reply Api::compare(const std::string& body) const {
 Reply Api::stress(const std::string& body) const {
   return answered([&] {
     const json options = bodyObject(body);
-    for (const auto& [key, value] : options.items()) {
+    for (const auto& item : options.items()) {
+      const std::string& key = item.key();
       if (key != "record" && std::none_of(std::begin(kStressOptions), std::end(kStressOptions),
                                           [&](const char* name) { return key == name; }))
         throw Refusal(400, key, "unknown field");
