@@ -112,7 +112,6 @@ void drawChart(const ChartFile& file, const Chart& chart) {
       throw console::RunTimeFailure(console::failure::kDeviceUnavailable);
     case ChartProblem::OutOfMemory:
       throw console::RunTimeFailure("Out of memory");
-    case ChartProblem::OutOfRange:
     case ChartProblem::Plotting:
       throw console::RunTimeFailure(rendered.message);
   }

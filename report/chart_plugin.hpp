@@ -14,13 +14,13 @@ inline constexpr const char* kChartPluginSetting = "TALLOWAY_CHART_PLUGIN";
 // The entry's name carries the version of the types it takes.
 inline constexpr const char* kChartPluginEntry = "talloway_render_chart_1";
 
-enum class ChartProblem { None, DeviceUnavailable, OutOfMemory, OutOfRange, Plotting };
+enum class ChartProblem { None, DeviceUnavailable, OutOfMemory, Plotting };
 
 // The chart's bytes, or what kept them from being made.
 struct RenderedChart {
   std::string bytes;
   ChartProblem problem = ChartProblem::None;
-  std::string message;  // for OutOfRange and Plotting
+  std::string message;  // for Plotting
 };
 
 using RenderChartEntry = void(const ChartFile& file, const Chart& chart,

@@ -58,7 +58,7 @@ Plot::Plot(cairo_t* context, ChartSize size) : width_(size.width), height_(size.
   plgspa(&left, &right, &bottom, &top);
   millimetresPerPixel_ = (right - left) / width_;
   plslabelfunc(moneyLabel, const_cast<bool*>(&kAllFigures));
-  // Ticks a third of the text high, outward.
+  // Ticks a third of the text high.
   plsmaj(text_ * 0.35 * millimetresPerPixel_, 1);
   plsmin(text_ * 0.2 * millimetresPerPixel_, 1);
   textSize(1);

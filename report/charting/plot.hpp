@@ -79,7 +79,6 @@ class Plot {
   // The plotting area within the margins, and its world coordinates.
   void area(const Margins& margins);
   void window(double x0, double x1, double y0, double y1);
-  const Margins& margins() const { return margins_; }
   double areaWidth() const { return width_ - margins_.left - margins_.right; }
   double areaHeight() const { return height_ - margins_.top - margins_.bottom; }
 
