@@ -1,6 +1,6 @@
-// The PDF pages of a printer stream: cairo's PDF surface, the one font of the page found once
-// through fontconfig, and each line drawn as one run of glyphs of characters shaped once. This
-// is the code of the module that the programs load at their first PDF.
+// The PDF pages of a printer stream: cairo's PDF surface, the one font file of the page opened
+// once, and each line drawn as one run of glyphs of characters shaped once. This is the code of
+// the module that the programs load at their first PDF.
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
@@ -66,18 +66,29 @@ bool printable(unsigned char byte) {
   return byte >= 0x20 && byte != 0x7F;
 }
 
-// A configuration of the one font file the page uses: parsing the system's configuration was
-// most of the cost of a first PDF. Where that file is missing, the system's finds the font.
-FcConfig* fontConfiguration() {
+// The page's font: a pattern naming its one file, which cairo opens as it is. Parsing the
+// system's font configuration was most of the cost of a first PDF, and even a configuration of
+// that file alone scans the whole font. Where the file is missing, the system's configuration
+// finds the family, or what it has in its place.
+FcPattern* fontPattern() {
   if (::access(kFontFile, R_OK) == 0) {
-    if (FcConfig* config = FcConfigCreate()) {
-      if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(kFontFile))) {
-        return config;
-      }
-      FcConfigDestroy(config);
-    }
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(kFontFile));
+    FcPatternAddInteger(pattern, FC_INDEX, 0);
+    return pattern;
   }
-  return FcInitLoadConfigAndFonts();
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFontFamily));
+  FcPatternAddDouble(pattern, FC_SIZE, kFontSize);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  // The match names the font's file, which is all the font needs from here on.
+  FcConfigDestroy(config);
+  return match;
 }
 
 // The font of every page, at its size, and the glyph of each printable byte: made at the first
@@ -93,20 +104,10 @@ struct Typeface {
 };
 
 Typeface::Typeface() {
-  FcConfig* config = fontConfiguration();
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFontFamily));
-  FcPatternAddDouble(pattern, FC_SIZE, kFontSize);
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPattern* pattern = fontPattern();
+  if (pattern == nullptr) return;
+  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern);
   FcPatternDestroy(pattern);
-  // The match names the font's file, which is all the font needs from here on.
-  FcConfigDestroy(config);
-  if (match == nullptr) return;
-  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
-  FcPatternDestroy(match);
   cairo_matrix_t size;
   cairo_matrix_init_scale(&size, kFontSize, kFontSize);
   cairo_matrix_t identity;
