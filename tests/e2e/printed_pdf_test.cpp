@@ -175,10 +175,14 @@ TEST(PrintedPdf, ThePdfLibrariesAreLoadedOnlyToPrintAPdf) {
 }
 
 // A run with /proc hidden (a mount namespace of its own, as a container may have it), or
-// nullopt where namespaces cannot be made.
+// nullopt where namespaces cannot be made or the build is sanitized.
 std::optional<test_support::FaultRun> runWithoutProc(const std::string& program,
                                                      const ScratchFolder& folder,
                                                      const std::string& keys) {
+#ifdef TALLOWAY_SANITIZED
+  // The sanitizers read their settings, and check for leaks at the end, through /proc.
+  return std::nullopt;
+#endif
   if (std::system("unshare -rm true 2>/dev/null") != 0) return std::nullopt;
   test_support::RunSetting setting = test_support::printerAt(folder / "prints/");
   setting.arguments = {"-rm", "sh", "-c", "mount -t tmpfs none /proc && exec \"$0\"", program};
@@ -205,7 +209,7 @@ TEST(PrintedPdf, InstalledProgramsPrintPdfsAlsoWithoutProc) {
       std::optional<test_support::FaultRun> run;
       if (hidden) {
         run = runWithoutProc(program, folder, keys);
-        if (!run) GTEST_SKIP() << "no mount namespaces here";
+        if (!run) GTEST_SKIP() << "no mount namespaces here, or a sanitized build";
       } else {
         run = test_support::runIn(program, folder.path(), keys,
                                   test_support::printerAt(folder / "prints/"));
