@@ -161,14 +161,13 @@ std::variant<Request, EarlyExit> inDataFolder(Request request, const CLI::Option
   return request;
 }
 
-// A chart whose years would not show is refused before anything is run or written.
+}  // namespace
+
 void checkChartSpan(const Output& output, float span, const std::string& text) {
   if (output.chart && double(span) > kMostChartYears) {
     throw BadOption("--chart: a chart shows a span of at most 1000 years, not " + text);
   }
 }
-
-}  // namespace
 
 EarlyExit usageError(const std::string& reason) {
   return {kUsageStatus, "", "talloway-report: " + reason + "\n" + kUsage};

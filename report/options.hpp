@@ -71,6 +71,9 @@ struct OutputOptions {
 };
 void addOutputOptions(CLI::App& command, OutputOptions& options);
 Output outputOf(const OutputOptions& options);
+// A chart whose years would not show is refused before anything is run or written (BadOption);
+// `text` is the span as typed.
+void checkChartSpan(const Output& output, float span, const std::string& text);
 
 // A bad command line: the reason on a line of its own, then the usage (status 64).
 EarlyExit usageError(const std::string& reason);

@@ -224,6 +224,7 @@ std::variant<StressRequest, EarlyExit> parseStressCommandLine(
     }
     request.law = lawSettingOf(lawOptions, false);
     request.output = outputOf(outputOptions);
+    checkChartSpan(request.output, request.timeSpan, typed.span);
     if (!typed.bands.empty()) request.bands = typed.bands;
     return request;
   } catch (const BadOption& bad) {

@@ -144,6 +144,15 @@ int run(const StressRequest& request, std::ostream& out, std::ostream& err) {
                               std::to_string(needed),
                           *request.history, true};
     }
+    const std::size_t rows = zovoda::engineYears(setup) + 1;
+    if (request.kind == zovoda::PathKind::History &&
+        zovoda::pathCount(source, rows - 1) > kMostPathYears / rows) {
+      err << usageError(std::to_string(zovoda::pathCount(source, rows - 1)) + " paths over " +
+                        std::to_string(rows) + " years are more than the " +
+                        std::to_string(kMostPathYears) + " path-years a run keeps")
+                 .err;
+      return kUsageStatus;
+    }
     if (request.kind == zovoda::PathKind::Bootstrap && request.block > source.history.size()) {
       err << usageError("--block: " + std::to_string(request.block) +
                         " years are more than the history file's " +
