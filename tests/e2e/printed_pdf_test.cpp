@@ -174,6 +174,13 @@ TEST(PrintedPdf, ThePdfLibrariesAreLoadedOnlyToPrintAPdf) {
   EXPECT_EQ(folder.names("prints").size(), 1u);
 }
 
+// `cmake --install` of the build into the folder as its prefix.
+bool install(const ScratchFolder& prefix) {
+  const std::string command = std::string(CMAKE_COMMAND) + " --install '" + TALLOWAY_BUILD +
+                              "' --prefix '" + prefix.path().string() + "' >/dev/null";
+  return std::system(command.c_str()) == 0;
+}
+
 // A run with /proc hidden (a mount namespace of its own, as a container may have it), or
 // nullopt where namespaces cannot be made or the build is sanitized.
 std::optional<test_support::FaultRun> runWithoutProc(const std::string& program,
@@ -193,9 +200,7 @@ std::optional<test_support::FaultRun> runWithoutProc(const std::string& program,
 // /proc or without it, each report is named when it is whole, as in the build tree.
 TEST(PrintedPdf, InstalledProgramsPrintPdfsAlsoWithoutProc) {
   ScratchFolder installed;
-  const std::string install = std::string(CMAKE_COMMAND) + " --install '" + TALLOWAY_BUILD +
-                              "' --prefix '" + installed.path().string() + "' >/dev/null";
-  ASSERT_EQ(std::system(install.c_str()), 0);
+  ASSERT_TRUE(install(installed));
   const std::string keys = " 21\r1993\rSMITH\rn\r   y\r";
   ScratchFolder streamFolder;
   seed(streamFolder);
@@ -221,6 +226,31 @@ TEST(PrintedPdf, InstalledProgramsPrintPdfsAlsoWithoutProc) {
       EXPECT_EQ(test_support::pdfPages(folder / ("prints/" + name)), expected);
     }
   }
+}
+
+// Without its PDF pages an installed program has no PDF printer, as with a folder it cannot
+// write; it still starts and prints to a file.
+TEST(PrintedPdf, InstalledProgramWithoutThePdfModuleHasNoPdfPrinter) {
+  ScratchFolder installed;
+  ASSERT_TRUE(install(installed));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(installed.path())) {
+    if (entry.path().filename().string().starts_with("libtalloway_pdf_pages")) {
+      std::filesystem::remove(entry.path());
+    }
+  }
+  const std::string keys = " 21\r1993\rSMITH\rn\r   y\r";
+  ScratchFolder folder;
+  seed(folder);
+  const test_support::FaultRun run = test_support::runIn(
+      installed / "bin/ORBEK", folder.path(), keys, test_support::printerAt(folder / "prints/"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.dump.find("Device unavailable in printFinancialPosition"), std::string::npos)
+      << run.dump;
+  EXPECT_TRUE(folder.names("prints").empty());
+  const test_support::FaultRun toFile =
+      test_support::runIn(installed / "bin/ORBEK", folder.path(), keys);
+  EXPECT_EQ(toFile.status, 2) << toFile.dump;
+  EXPECT_TRUE(folder.read("PRINTER.TXT").ends_with("\f\r\n"));
 }
 
 }  // namespace
