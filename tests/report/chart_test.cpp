@@ -58,6 +58,7 @@ TEST(ChartFiles, ThePlottingLibrariesAreLoadedOnlyForAChart) {
   EXPECT_EQ(table.status, 0);
   EXPECT_EQ(table.err.find("libplplot"), std::string::npos);
   EXPECT_EQ(table.err.find("libpng"), std::string::npos);
+  EXPECT_EQ(table.err.find("libcairo"), std::string::npos);
   const ReportRun chart =
       runReport(folder, {"compare", "--span", "3", "--chart", "c.svg"}, "LD_DEBUG=libs");
   EXPECT_EQ(chart.status, 0);
