@@ -24,10 +24,9 @@ void takeRequiredDistribution(PayoutRun& run) {
   run.I = console::storedSingle(double(run.I) - run.D);
 }
 
-double lawIndex2026(const ZovodamentRecord& record, double priceLevel) {
+double lawIndexBase2026(const ZovodamentRecord& record) {
   return std::pow(1 + 0.01 * double(record.inflationPercent),
-                  double(record.zovodamentYear) - kLaw2026Year) *
-         priceLevel;
+                  double(record.zovodamentYear) - kLaw2026Year);
 }
 
 TaxYear2026 taxYearOf(const PayoutRun& run, const ZovodamentRecord& record, const TaxChoices& tax,

@@ -19,10 +19,15 @@ float requiredDistributionBeyondInterest(const PayoutRun& run, const ZovodamentR
 // End of a year: D moves from the IRA into savings.
 void takeRequiredDistribution(PayoutRun& run);
 
-// The 2026 amounts carried to the year: by the plan's inflation to the zovodament year, then by
-// `priceLevel`, the year's prices against the zovodament year's (the plan's inflation again, or
-// a market path's).
-double lawIndex2026(const ZovodamentRecord& record, double priceLevel);
+// The 2026 amounts carried to the zovodament year by the plan's inflation: the part of the index
+// below that is the same in every year of a run.
+double lawIndexBase2026(const ZovodamentRecord& record);
+
+// The 2026 amounts carried to the year: from that base by `priceLevel`, the year's prices against
+// the zovodament year's (the plan's inflation again, or a market path's).
+inline double lawIndex2026(double base, double priceLevel) {
+  return base * priceLevel;
+}
 
 // The year being computed in `run` as the 2026 law taxes it: the monthly figures times 12, the
 // IRA column and D as IRA distributions.

@@ -19,7 +19,7 @@ namespace {
 void finishYear(PayoutRun& run, const ZovodaState& state, PayoutSink& sink, double priceLevel) {
   if (state.strategy == PayoutStrategy::AfterTaxes) {
     run.X = state.law == TaxLaw::Of2026 ? incomeTax2026(run, state.record, state.tax,
-                                                        lawIndex2026(state.record, priceLevel))
+                                                        lawIndex2026(run.lawBase2026, priceLevel))
                                         : incomeTax(run, state.record, state.tax, priceLevel);
   }
   run.T = console::storedSingle(double(run.P) + run.SS + run.Ms + run.Mi + run.Mk + run.R +
@@ -63,6 +63,7 @@ PayoutRun firstYear(const ZovodaState& state, PayoutSink& sink) {
   run.I = record.iraBalance;
   run.K = record.stocksBalance;
   run.E0 = taxIndexBase(record, state.normalizationYear);
+  run.lawBase2026 = lawIndexBase2026(record);
   yearlyInterest(run, record);
   requiredDistribution(run, state);
 

@@ -37,7 +37,10 @@ struct PayoutRun {
   // 2026 law: the part of the year's required IRA distribution beyond the IRA interest it pays
   // out; it moves to savings at the year's end and is taxed in the year.
   float D = 0;
-  float E0 = 1;  // the tax index's growth up to the zovodament year, set with the first year
+  // The tax indexes' growth up to the zovodament year, set with the first year: the 1993 law's
+  // E0, and the 2026 law's base (lawIndexBase2026).
+  float E0 = 1;
+  double lawBase2026 = 1;
 };
 
 }  // namespace zovoda
