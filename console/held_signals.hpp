@@ -14,9 +14,12 @@ class HeldSignals {
   // A signal that came meanwhile is delivered now.
   ~HeldSignals();
   HeldSignals(const HeldSignals&) = delete;
+  // Whether one of them has come meanwhile and waits.
+  bool anyWaiting() const;
   HeldSignals& operator=(const HeldSignals&) = delete;
 
  private:
+  sigset_t held_{};
   sigset_t before_{};
 };
 

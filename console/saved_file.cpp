@@ -104,6 +104,9 @@ void SavedFile::write(std::string_view bytes) {
     pending_.append(bytes);
     return;
   }
+  // A long save (a table written as it is computed) gives way to a signal that would end the
+  // program: the temporary goes, and the signal is delivered once the save is let go.
+  if (held_->anyWaiting()) fail(EINTR);
   writeOut(pending_);
   pending_.clear();
   if (bytes.size() >= kPieceSize) {

@@ -25,7 +25,9 @@ class SavedFile {
   ~SavedFile();
 
   // Takes the next bytes; they reach the temporary in pieces of a bounded size, so a file of
-  // any length streams through. Throws RunTimeFailure when a piece cannot be written.
+  // any length streams through. Throws RunTimeFailure when a piece cannot be written, and when
+  // a held signal waits before a piece is written: the save is then given up, so that a long
+  // one does not keep the signal waiting.
   void write(std::string_view bytes);
   // The temporary's name, for a library that writes a file only by its name (instead of write).
   const std::string& temporaryName() const { return temporary_; }

@@ -4,25 +4,41 @@
 
 namespace report {
 
+void addToSummary(ComparisonRow& summary, const PayoutRow& row) {
+  if (summary.years++ == 0) summary.firstYearTotal = row.total;
+  summary.lastYearTotal = row.total;
+  summary.totalReceived += 12 * double(row.total);
+  if (!row.balances) return;
+  summary.closing = *row.balances;
+  if (!summary.iraEmptyYear && row.balances->ira <= 0) summary.iraEmptyYear = row.year;
+  if (!summary.savingsAndStockEmptyYear && row.balances->savings <= 0 && row.balances->stock <= 0) {
+    summary.savingsAndStockEmptyYear = row.year;
+  }
+}
+
 ComparisonRow summarize(const StrategyName& strategy, const PayoutTable& table) {
   ComparisonRow summary;
   summary.strategy = strategy;
   summary.failure = table.failure;
-  if (!table.rows.empty()) {
-    summary.firstYearTotal = table.rows.front().total;
-    summary.lastYearTotal = table.rows.back().total;
-  }
-  for (const PayoutRow& row : table.rows) {
-    summary.totalReceived += 12 * double(row.total);
-    if (!row.balances) continue;
-    summary.closing = *row.balances;
-    if (!summary.iraEmptyYear && row.balances->ira <= 0) summary.iraEmptyYear = row.year;
-    if (!summary.savingsAndStockEmptyYear && row.balances->savings <= 0 &&
-        row.balances->stock <= 0) {
-      summary.savingsAndStockEmptyYear = row.year;
-    }
-  }
+  for (const PayoutRow& row : table.rows) addToSummary(summary, row);
   return summary;
+}
+
+std::optional<PayoutInputs> comparedInputs(const zovoda::ZovodamentRecord& record,
+                                           const StrategyName& strategy, float timeSpan,
+                                           std::optional<float> requiredPayout, zovoda::TaxLaw law,
+                                           float stateTaxPercent) {
+  PayoutInputs inputs;
+  inputs.record = record;
+  inputs.strategy = strategy.code;
+  inputs.timeSpan = timeSpan;
+  if (strategy.code == zovoda::PayoutStrategy::ConstantPayout) {
+    if (!requiredPayout) return std::nullopt;
+    inputs.requiredPayout = *requiredPayout;
+  }
+  inputs.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0, stateTaxPercent};
+  inputs.law = law;
+  return inputs;
 }
 
 std::vector<StrategyRun> runStrategies(const zovoda::ZovodamentRecord& record, float timeSpan,
@@ -31,18 +47,11 @@ std::vector<StrategyRun> runStrategies(const zovoda::ZovodamentRecord& record, f
                                        float stateTaxPercent) {
   std::vector<StrategyRun> runs;
   for (const StrategyName& strategy : kStrategies) {
-    PayoutInputs inputs;
-    inputs.record = record;
-    inputs.strategy = strategy.code;
-    inputs.timeSpan = timeSpan;
-    if (strategy.code == zovoda::PayoutStrategy::ConstantPayout) {
-      if (!requiredPayout) continue;
-      inputs.requiredPayout = *requiredPayout;
-    }
-    inputs.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0, stateTaxPercent};
     for (zovoda::TaxLaw law : laws) {
-      inputs.law = law;
-      runs.push_back({strategy, runPayoutTable(inputs), law});
+      if (const auto inputs =
+              comparedInputs(record, strategy, timeSpan, requiredPayout, law, stateTaxPercent)) {
+        runs.push_back({strategy, runPayoutTable(*inputs), law});
+      }
     }
   }
   return runs;

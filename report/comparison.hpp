@@ -20,17 +20,28 @@ struct ComparisonRow {
   std::optional<float> savingsAndStockEmptyYear;
   YearEndBalances closing;
   std::optional<std::string> failure;
+  std::size_t years = 0;  // the rows summed up
 };
 
 // The summary of one run: the first year whose closing balance is 0 (whole dollars) counts as
 // the year a balance runs out.
 ComparisonRow summarize(const StrategyName& strategy, const PayoutTable& table);
+// The same a row at a time, as the rows of a run come.
+void addToSummary(ComparisonRow& summary, const PayoutRow& row);
 
 struct StrategyRun {
   StrategyName strategy;
   PayoutTable table;
   zovoda::TaxLaw law = zovoda::TaxLaw::Of1993;
 };
+
+// The inputs of one strategy under one law in a comparison (taxes by formula, 90 % of the
+// pension taxable, bond interest taxed, the 2026 law with `stateTaxPercent`); none for the constant
+// payout without a required payout.
+std::optional<PayoutInputs> comparedInputs(const zovoda::ZovodamentRecord& record,
+                                           const StrategyName& strategy, float timeSpan,
+                                           std::optional<float> requiredPayout, zovoda::TaxLaw law,
+                                           float stateTaxPercent);
 
 // B, R, C and T by formula (90 % of the pension taxable, bond interest taxed), and P when a
 // required payout is given, over the same record and span; each strategy under each of `laws`

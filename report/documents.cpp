@@ -14,11 +14,6 @@ Cell optionalCell(const std::optional<float>& value) {
   return *value;
 }
 
-ordered_json failureJson(const std::optional<std::string>& failure) {
-  if (!failure) return nullptr;
-  return *failure;
-}
-
 std::string spanText(float timeSpan) {
   return figureText(timeSpan) + (timeSpan == 1 ? " year" : " years");
 }
@@ -73,50 +68,69 @@ std::string householdText(const zovoda::ZovodamentRecord& record) {
          figureText(record.spouseAge);
 }
 
+std::optional<std::string> rowNotice(const PayoutRow& row) {
+  if (!row.insufficientAssets) return std::nullopt;
+  return figureText(row.year) + ": " + kInsufficientAssets;
+}
+
 std::vector<std::string> payoutNotices(const PayoutTable& table) {
   std::vector<std::string> notices;
   for (const PayoutRow& row : table.rows) {
-    if (row.insufficientAssets)
-      notices.push_back(figureText(row.year) + ": " + kInsufficientAssets);
+    if (std::optional<std::string> notice = rowNotice(row)) notices.push_back(std::move(*notice));
   }
   if (table.failure) notices.push_back(*table.failure);
   return notices;
 }
 
-Table payoutTable(const PayoutInputs& inputs, const PayoutTable& table) {
+Table payoutHead(const PayoutInputs& inputs) {
   Table out;
   out.title = {std::string(strategyOf(inputs.strategy).label) + " strategy over " +
                    spanText(inputs.timeSpan) + ": " + householdText(inputs.record),
                "Monthly amounts; balances at the end of each year",
                lawLine(inputs.law, inputs.record, inputs.tax.stateTaxPercent)};
   out.columns = kPayoutColumns;
+  return out;
+}
+
+std::optional<std::string> payoutRowNote(const PayoutRow& row) {
+  if (!row.insufficientAssets) return std::nullopt;
+  return std::string(8, ' ') + kInsufficientAssets;
+}
+
+PayoutCells payoutCells(const PayoutRow& row) {
+  const auto balance = [&row](float YearEndBalances::*field) {
+    return row.balances ? Cell((*row.balances).*field) : Cell(std::monostate{});
+  };
+  return {row.year,
+          row.age,
+          optionalCell(row.spouseAge),
+          row.pension,
+          row.socialSecurity,
+          row.savings,
+          row.stock,
+          row.ira,
+          row.realEstate,
+          row.other,
+          row.incomeTax,
+          row.total,
+          balance(&YearEndBalances::savings),
+          balance(&YearEndBalances::stock),
+          balance(&YearEndBalances::ira)};
+}
+
+Table payoutTable(const PayoutInputs& inputs, const PayoutTable& table) {
+  Table out = payoutHead(inputs);
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const PayoutRow& row = table.rows[i];
-    if (row.insufficientAssets)
-      out.notes.emplace_back(i, std::string(8, ' ') + kInsufficientAssets);
-    std::vector<Cell> cells{row.year,
-                            row.age,
-                            optionalCell(row.spouseAge),
-                            row.pension,
-                            row.socialSecurity,
-                            row.savings,
-                            row.stock,
-                            row.ira,
-                            row.realEstate,
-                            row.other,
-                            row.incomeTax,
-                            row.total};
-    for (float YearEndBalances::*balance :
-         {&YearEndBalances::savings, &YearEndBalances::stock, &YearEndBalances::ira}) {
-      cells.push_back(row.balances ? Cell((*row.balances).*balance) : Cell(std::monostate{}));
-    }
-    out.rows.push_back(std::move(cells));
+    if (std::optional<std::string> note = payoutRowNote(row)) out.notes.emplace_back(i, *note);
+    const PayoutCells cells = payoutCells(row);
+    out.rows.emplace_back(cells.begin(), cells.end());
   }
   if (table.failure) out.notes.emplace_back(table.rows.size(), *table.failure);
   return out;
 }
 
-ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table) {
+ordered_json payoutInputsJson(const PayoutInputs& inputs) {
   const zovoda::PayoutStrategy code = inputs.strategy;
   ordered_json strategy = {{"name", strategyOf(code).name}, {"code", int(code)}};
   if (code == zovoda::PayoutStrategy::ConstantPayout) {
@@ -132,17 +146,28 @@ ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table) {
       strategy["state_tax_percent"] = jsonFigure(inputs.tax.stateTaxPercent);
     }
   }
+  return {{"record", recordJson(inputs.record)},
+          {"strategy", strategy},
+          {"span", jsonFigure(inputs.timeSpan)},
+          {"law", std::string(lawName(inputs.law))}};
+}
+
+std::optional<ordered_json> payoutNoticeJson(const PayoutRow& row) {
+  if (!row.insufficientAssets) return std::nullopt;
+  return ordered_json{{"year", jsonFigure(row.year)}, {"text", kInsufficientAssets}};
+}
+
+ordered_json failureJson(const std::optional<std::string>& failure) {
+  if (!failure) return nullptr;
+  return *failure;
+}
+
+ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table) {
   ordered_json notices = ordered_json::array();
   for (const PayoutRow& row : table.rows) {
-    if (row.insufficientAssets) {
-      notices.push_back({{"year", jsonFigure(row.year)}, {"text", kInsufficientAssets}});
-    }
+    if (std::optional<ordered_json> notice = payoutNoticeJson(row)) notices.push_back(*notice);
   }
-  return {{"inputs",
-           {{"record", recordJson(inputs.record)},
-            {"strategy", strategy},
-            {"span", jsonFigure(inputs.timeSpan)},
-            {"law", std::string(lawName(inputs.law))}}},
+  return {{"inputs", payoutInputsJson(inputs)},
           {"rows", jsonRows(payoutTable(inputs, table))},
           {"notices", notices},
           {"failure", failureJson(table.failure)}};
@@ -199,10 +224,13 @@ Table netWorthTable(const std::string& file, const std::vector<NetWorthLine>& li
     const bool total = line.kind == LineKind::Total;
     const char* kind = line.kind == LineKind::Asset ? "asset" : total ? "" : "liability";
     std::vector<Cell>& cells = out.rows.emplace_back();
-    cells.push_back(line.index == 0 ? Cell(std::monostate{}) : Cell(float(line.index)));
+    // Set in place: a Cell copied out of a conditional trips g++ 12's maybe-uninitialized.
+    cells.emplace_back();
+    if (line.index != 0) cells.back() = float(line.index);
     cells.emplace_back(line.item);
     cells.emplace_back(std::string(kind));
-    cells.push_back(total ? Cell(std::monostate{}) : Cell(line.shownFactor));
+    cells.emplace_back();
+    if (!total) cells.back() = line.shownFactor;
     for (float figure :
          {line.figures.current, line.figures.after1, line.figures.after4, line.figures.after10}) {
       cells.emplace_back(figure);

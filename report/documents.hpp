@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -17,11 +18,24 @@ namespace report {
 // "zovodament year 1993, ages 65 and 62": the household as titles name it.
 std::string householdText(const zovoda::ZovodamentRecord& record);
 
-// The notice lines a table ends or is interrupted with, for standard error.
+// The notice lines a table ends or is interrupted with, for standard error: those of its rows,
+// then its failure.
 std::vector<std::string> payoutNotices(const PayoutTable& table);
+std::optional<std::string> rowNotice(const PayoutRow& row);
 
 Table payoutTable(const PayoutInputs& inputs, const PayoutTable& table);
 nlohmann::ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table);
+
+// The parts of both, for a table written as its rows come: the title and columns; a row's
+// cells, and the note shown above it; the inputs, a row's notice and a failure in JSON.
+Table payoutHead(const PayoutInputs& inputs);
+inline constexpr std::size_t kPayoutColumnCount = 15;
+using PayoutCells = std::array<Cell, kPayoutColumnCount>;
+PayoutCells payoutCells(const PayoutRow& row);
+std::optional<std::string> payoutRowNote(const PayoutRow& row);
+nlohmann::ordered_json payoutInputsJson(const PayoutInputs& inputs);
+std::optional<nlohmann::ordered_json> payoutNoticeJson(const PayoutRow& row);
+nlohmann::ordered_json failureJson(const std::optional<std::string>& failure);
 
 // Under both laws each row names its law in a column of its own.
 Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,

@@ -14,15 +14,16 @@ float whole(float value) {
   return zovoda::floorFigure(value);
 }
 
-// Keeps every row, and the balances each year ends with.
-class RowRecorder : public zovoda::PayoutSink {
+// Hands on each row once its year has ended, with the balances it ends with.
+class RowAssembler : public zovoda::PayoutSink {
  public:
-  RowRecorder(const zovoda::ZovodamentRecord& record, std::vector<PayoutRow>& rows)
-      : married_(zovoda::isMarried(record)), rows_(rows) {}
+  RowAssembler(const zovoda::ZovodamentRecord& record, const PayoutRowSink& each)
+      : married_(zovoda::isMarried(record)), each_(each) {}
 
   void header() override {}
   void row(const zovoda::PayoutRun& run) override {
-    PayoutRow row;
+    handOn();
+    PayoutRow& row = pending_.emplace();
     row.year = run.y;
     row.age = run.A;
     if (married_) row.spouseAge = run.B;
@@ -37,25 +38,32 @@ class RowRecorder : public zovoda::PayoutSink {
     row.total = run.T;
     row.insufficientAssets = insufficientPending_;
     insufficientPending_ = false;
-    rows_.push_back(row);
   }
   void insufficientAssets() override { insufficientPending_ = true; }
   void yearEnd(const zovoda::PayoutRun& run) override {
-    if (!rows_.empty())
-      rows_.back().balances = YearEndBalances{whole(run.S), whole(run.K), whole(run.I)};
+    if (!pending_) return;
+    pending_->balances = YearEndBalances{whole(run.S), whole(run.K), whole(run.I)};
+    handOn();
   }
   void from70() override {}
   void closingBalances(const zovoda::PayoutRun&) override {}
 
+  // The row of a year the run failed in, without its balances.
+  void handOn() {
+    if (pending_) each_(*pending_);
+    pending_.reset();
+  }
+
  private:
   bool married_;
-  std::vector<PayoutRow>& rows_;
+  const PayoutRowSink& each_;
+  std::optional<PayoutRow> pending_;
   bool insufficientPending_ = false;
 };
 
 }  // namespace
 
-PayoutTable runPayoutTable(const PayoutInputs& inputs) {
+std::optional<std::string> runPayoutRows(const PayoutInputs& inputs, const PayoutRowSink& each) {
   zovoda::ZovodaState state;
   state.record = inputs.record;
   state.normalizationYear = zovoda::kStartNormalizationYear;
@@ -66,13 +74,21 @@ PayoutTable runPayoutTable(const PayoutInputs& inputs) {
   state.tax = inputs.tax;
   state.law = inputs.law;
 
-  PayoutTable table;
-  RowRecorder recorder(state.record, table.rows);
+  RowAssembler assembler(state.record, each);
+  std::optional<std::string> failure;
   try {
-    zovoda::simulatePayout(state, recorder);
-  } catch (const console::RunTimeFailure& failure) {
-    table.failure = failure.what();
+    zovoda::simulatePayout(state, assembler);
+  } catch (const console::RunTimeFailure& caught) {
+    failure = caught.what();
   }
+  assembler.handOn();
+  return failure;
+}
+
+PayoutTable runPayoutTable(const PayoutInputs& inputs) {
+  PayoutTable table;
+  table.failure =
+      runPayoutRows(inputs, [&table](const PayoutRow& row) { table.rows.push_back(row); });
   return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,5 +59,10 @@ inline constexpr const char* kInsufficientAssets =
 // and maximum benefit it starts with. A record with a change in assets pending is run as the
 // first run of a program run takes it.
 PayoutTable runPayoutTable(const PayoutInputs& inputs);
+
+// The same run with its rows handed to `each` as they come, none kept: each row once its year
+// has ended (a row the run failed in last, without balances). The failure message, if any.
+using PayoutRowSink = std::function<void(const PayoutRow& row)>;
+std::optional<std::string> runPayoutRows(const PayoutInputs& inputs, const PayoutRowSink& each);
 
 }  // namespace report

@@ -6,10 +6,13 @@
 #include "console/run_time_failure.hpp"
 #include "console/value_file.hpp"
 #include "report/documents.hpp"
+#include "report/file_failure.hpp"
 #include "report/options.hpp"
 #include "report/output_files.hpp"
+#include "report/payout_document.hpp"
 #include "report/report_charts.hpp"
 #include "report/stress_program.hpp"
+#include "report/table_output.hpp"
 #include "report/whole_file.hpp"
 #include "zovoda/record_file.hpp"
 
@@ -17,23 +20,8 @@ namespace report {
 
 namespace {
 
-// A failure with the file it concerns.
-struct FileFailure {
-  std::string message;
-  std::filesystem::path path;
-};
-
-template <typename Read>
-auto readFile(const std::filesystem::path& path, Read read) {
-  try {
-    return read();
-  } catch (const console::RunTimeFailure& failure) {
-    throw FileFailure{failure.what(), path};
-  }
-}
-
 zovoda::ZovodamentRecord readRecord(const std::filesystem::path& path) {
-  return readFile(path, [&] {
+  return onFile(path, [&] {
     zovoda::ZovodamentSlots slots{};
     const std::vector<float> values = console::readValueFile(path.string(), slots.size());
     std::copy(values.begin(), values.end(), slots.begin());
@@ -42,7 +30,7 @@ zovoda::ZovodamentRecord readRecord(const std::filesystem::path& path) {
 }
 
 orbek::NetWorthInventory readInventory(const std::filesystem::path& path) {
-  return readFile(path, [&] {
+  return onFile(path, [&] {
     orbek::NetWorthInventory inventory{};
     const std::vector<float> values = console::readValueFile(path.string(), inventory.size());
     std::copy(values.begin(), values.end(), inventory.begin());
@@ -68,53 +56,66 @@ void writeOutput(const Output& output, const std::string& bytes, std::ostream& o
     out << bytes << std::flush;
     return;
   }
-  try {
-    writeWholeText(*output.file, bytes);
-  } catch (const console::RunTimeFailure& failure) {
-    throw FileFailure{failure.what(), *output.file};
-  }
+  onFile(*output.file, [&] { writeWholeText(*output.file, bytes); });
 }
 
 template <typename Draw>
 void drawChart(const Output& output, Draw draw) {
   if (!output.chart) return;
-  try {
-    draw(*output.chart);
-  } catch (const console::RunTimeFailure& failure) {
-    throw FileFailure{failure.what(), output.chart->path};
-  }
+  onFile(output.chart->path, [&] { draw(*output.chart); });
 }
 
 int runPayout(const PayoutRequest& request, std::ostream& out, std::ostream& err) {
   PayoutInputs inputs = request.inputs;
   inputs.record = readRecord(request.rp);
-  const PayoutTable table = runPayoutTable(inputs);
-  for (const std::string& notice : payoutNotices(table))
-    err << "talloway-report: " << notice << "\n";
+  TableOutput output(request.output.file, out);
+  PayoutDocument document(request.output.format, inputs, output.sink());
+  PayoutTable charted;  // rows are kept for a chart alone
+  charted.failure = runPayoutRows(inputs, [&](const PayoutRow& row) {
+    if (const std::optional<std::string> notice = rowNotice(row)) {
+      err << "talloway-report: " << *notice << "\n";
+    }
+    document.row(row);
+    if (request.output.chart) charted.rows.push_back(row);
+  });
+  if (charted.failure) err << "talloway-report: " << *charted.failure << "\n";
+  document.end(charted.failure);
   drawChart(request.output,
-            [&](const ChartFile& file) { drawChart(file, payoutChart(inputs, table)); });
-  writeOutput(
-      request.output,
-      formatted(request.output.format, payoutTable(inputs, table), payoutJson(inputs, table)), out);
-  return table.failure ? 1 : 0;
+            [&](const ChartFile& file) { drawChart(file, payoutChart(inputs, charted)); });
+  output.commit();
+  return charted.failure ? 1 : 0;
 }
 
 int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& err) {
   const zovoda::ZovodamentRecord record = readRecord(request.rp);
   std::vector<ComparisonRow> rows;
+  std::vector<StrategyRun> runs;  // their rows are kept for a chart alone
   bool failed = false;
   const LawSetting& law = request.law;
-  const std::vector<StrategyRun> runs = runStrategies(
-      record, request.timeSpan, request.requiredPayout, law.laws, law.stateTaxPercent);
-  for (const StrategyRun& run : runs) {
-    // Under both laws each run is named by its law too.
-    const std::string lawWord = law.both() ? " (" + std::string(lawName(run.law)) + ")" : "";
-    for (const std::string& notice : payoutNotices(run.table)) {
-      err << "talloway-report: " << run.strategy.name << lawWord << ": " << notice << "\n";
+  for (const StrategyName& strategy : kStrategies) {
+    for (zovoda::TaxLaw runLaw : law.laws) {
+      const std::optional<PayoutInputs> inputs = comparedInputs(
+          record, strategy, request.timeSpan, request.requiredPayout, runLaw, law.stateTaxPercent);
+      if (!inputs) continue;
+      ComparisonRow& summary = rows.emplace_back();
+      summary.strategy = strategy;
+      summary.law = runLaw;
+      StrategyRun& run = runs.emplace_back(StrategyRun{strategy, {}, runLaw});
+      // Under both laws each run is named by its law too.
+      const std::string name =
+          std::string(strategy.name) +
+          (law.both() ? " (" + std::string(lawName(runLaw)) + ")" : std::string());
+      summary.failure = runPayoutRows(*inputs, [&](const PayoutRow& row) {
+        if (const std::optional<std::string> notice = rowNotice(row)) {
+          err << "talloway-report: " << name << ": " << *notice << "\n";
+        }
+        addToSummary(summary, row);
+        if (request.output.chart) run.table.rows.push_back(row);
+      });
+      run.table.failure = summary.failure;
+      if (summary.failure) err << "talloway-report: " << name << ": " << *summary.failure << "\n";
+      failed = failed || summary.failure.has_value();
     }
-    failed = failed || run.table.failure.has_value();
-    rows.push_back(summarize(run.strategy, run.table));
-    rows.back().law = run.law;
   }
   drawChart(request.output,
             [&](const ChartFile& file) { drawChart(file, comparisonChart(record, runs, law)); });

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "report/table_writer.hpp"
+
 namespace report {
 
 namespace {
@@ -65,16 +67,6 @@ void appendFigureOf(std::string& out, Number value, Number exactWhole) {
   }
 }
 
-std::string cellText(const Cell& cell) {
-  struct Visitor {
-    std::string operator()(std::monostate) const { return ""; }
-    std::string operator()(float value) const { return figureText(value); }
-    std::string operator()(double value) const { return figureText(value); }
-    std::string operator()(const std::string& text) const { return text; }
-  };
-  return std::visit(Visitor{}, cell);
-}
-
 nlohmann::ordered_json cellJson(const Cell& cell) {
   struct Visitor {
     nlohmann::ordered_json operator()(std::monostate) const { return nullptr; }
@@ -87,18 +79,6 @@ nlohmann::ordered_json cellJson(const Cell& cell) {
     nlohmann::ordered_json operator()(const std::string& text) const { return text; }
   };
   return std::visit(Visitor{}, cell);
-}
-
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-void appendPadded(std::string& line, const std::string& text, std::size_t width, bool left) {
-  const std::string pad(width - std::min(width, text.size()), ' ');
-  line += left ? text + pad : pad + text;
 }
 
 }  // namespace
@@ -134,91 +114,36 @@ nlohmann::ordered_json jsonFigure(float value) {
   return shortest;
 }
 
-std::string textTable(const Table& table) {
-  // The lines of each heading, the last ones on a line of their own above the rows.
-  std::vector<std::vector<std::string>> headingLines;
-  std::size_t headingDepth = 0;
-  std::vector<std::size_t> widths;
-  for (const Column& column : table.columns) {
-    std::vector<std::string>& lines = headingLines.emplace_back();
-    std::size_t start = 0;
-    for (std::size_t end; (end = column.heading.find('\n', start)) != std::string::npos;
-         start = end + 1) {
-      lines.push_back(column.heading.substr(start, end - start));
-    }
-    lines.push_back(column.heading.substr(start));
-    headingDepth = std::max(headingDepth, lines.size());
-    std::size_t width = 0;
-    for (const std::string& line : lines) width = std::max(width, line.size());
-    widths.push_back(width);
-  }
-  std::vector<std::vector<std::string>> cells;
-  for (const auto& row : table.rows) {
-    std::vector<std::string>& texts = cells.emplace_back();
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      texts.push_back(cellText(row[i]));
-      widths[i] = std::max(widths[i], texts.back().size());
-    }
-  }
-  const auto line = [&](const std::vector<std::string>& texts) {
-    std::string out;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      if (i > 0) out += "  ";
-      appendPadded(out, texts[i], widths[i], table.columns[i].text);
-    }
-    out.erase(out.find_last_not_of(' ') + 1);
-    return out + "\n";
-  };
+namespace {
 
+std::string written(const Table& table,
+                    std::unique_ptr<TableWriter> (*writerOf)(const Table&, ByteSink)) {
   std::string out;
-  for (const std::string& title : table.title) out += title + "\n";
-  if (!table.title.empty()) out += "\n";
-  for (std::size_t depth = headingDepth; depth > 0; --depth) {
-    std::vector<std::string> headings;
-    for (const std::vector<std::string>& lines : headingLines) {
-      headings.push_back(lines.size() >= depth ? lines[lines.size() - depth] : "");
-    }
-    out += line(headings);
-  }
-  for (std::size_t r = 0; r < cells.size(); ++r) {
-    for (const auto& [before, note] : table.notes) {
-      if (before == r) out += note + "\n";
-    }
-    out += line(cells[r]);
-  }
-  for (const auto& [before, note] : table.notes) {
-    if (before >= cells.size()) out += note + "\n";
-  }
+  const std::unique_ptr<TableWriter> writer =
+      writerOf(table, [&out](std::string_view bytes) { out += bytes; });
+  writeTable(table, *writer);
   return out;
 }
 
+}  // namespace
+
+std::string textTable(const Table& table) {
+  return written(table, textTableWriter);
+}
+
 std::string csvTable(const Table& table) {
-  std::string out;
-  const auto line = [&out](const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) out += ",";
-      out += csvField(fields[i]);
-    }
-    out += "\r\n";
-  };
-  std::vector<std::string> names;
-  for (const Column& column : table.columns) names.push_back(column.name);
-  line(names);
-  for (const auto& row : table.rows) {
-    std::vector<std::string> fields;
-    for (const Cell& cell : row) fields.push_back(cellText(cell));
-    line(fields);
-  }
-  return out;
+  return written(table, csvTableWriter);
+}
+
+nlohmann::ordered_json jsonRow(const std::vector<Column>& columns, std::span<const Cell> cells) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (std::size_t i = 0; i < cells.size(); ++i) object[columns[i].name] = cellJson(cells[i]);
+  return object;
 }
 
 nlohmann::ordered_json jsonRows(const Table& table) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-  for (const auto& row : table.rows) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (std::size_t i = 0; i < row.size(); ++i) object[table.columns[i].name] = cellJson(row[i]);
-    rows.push_back(std::move(object));
-  }
+  for (const auto& row : table.rows) rows.push_back(jsonRow(table.columns, row));
   return rows;
 }
 

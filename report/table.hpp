@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -44,5 +45,7 @@ std::string textTable(const Table& table);
 std::string csvTable(const Table& table);
 // The rows as objects keyed by the column names; an empty cell is null.
 nlohmann::ordered_json jsonRows(const Table& table);
+// One row as such an object.
+nlohmann::ordered_json jsonRow(const std::vector<Column>& columns, std::span<const Cell> cells);
 
 }  // namespace report

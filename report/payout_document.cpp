@@ -1,0 +1,88 @@
+#include "report/payout_document.hpp"
+
+#include "report/documents.hpp"
+
+namespace report {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr std::size_t kPieceSize = std::size_t(32) << 10;
+
+// A value as it stands `depth` blanks in within a document dumped with an indent of 2. A file
+// name need not be UTF-8: its bad bytes become U+FFFD.
+void appendJson(std::string& out, const ordered_json& value, std::size_t depth) {
+  const std::string text = value.dump(2, ' ', false, ordered_json::error_handler_t::replace);
+  for (char c : text) {
+    out += c;
+    if (c == '\n') out.append(depth, ' ');
+  }
+}
+
+}  // namespace
+
+PayoutDocument::PayoutDocument(Format format, const PayoutInputs& inputs, ByteSink sink) {
+  const Table head = payoutHead(inputs);
+  switch (format) {
+    case Format::Text:
+      table_ = textTableWriter(head, std::move(sink));
+      return;
+    case Format::Csv:
+      table_ = csvTableWriter(head, std::move(sink));
+      return;
+    case Format::Json:
+      break;
+  }
+  sink_ = std::move(sink);
+  columns_ = head.columns;
+  json_ = "{\n  \"inputs\": ";
+  appendJson(json_, payoutInputsJson(inputs), 2);
+  json_ += ",\n  \"rows\": [";
+}
+
+void PayoutDocument::writeJson(std::string_view bytes) {
+  json_ += bytes;
+  if (json_.size() >= kPieceSize) {
+    sink_(json_);
+    json_.clear();
+  }
+}
+
+void PayoutDocument::row(const PayoutRow& row) {
+  const PayoutCells cells = payoutCells(row);
+  if (table_) {
+    if (const std::optional<std::string> note = payoutRowNote(row)) table_->note(*note);
+    table_->row(cells);
+    return;
+  }
+  if (row.insufficientAssets) noticeYears_.push_back(row.year);
+  std::string text = jsonRows_++ == 0 ? "\n    " : ",\n    ";
+  appendJson(text, jsonRow(columns_, cells), 4);
+  writeJson(text);
+}
+
+void PayoutDocument::end(const std::optional<std::string>& failure) {
+  if (table_) {
+    if (failure) table_->note(*failure);
+    table_->end();
+    return;
+  }
+  std::string text = jsonRows_ == 0 ? "],\n  \"notices\": " : "\n  ],\n  \"notices\": ";
+  ordered_json notices = ordered_json::array();
+  for (float year : noticeYears_) {
+    PayoutRow noticed;
+    noticed.year = year;
+    noticed.insufficientAssets = true;
+    notices.push_back(*payoutNoticeJson(noticed));
+  }
+  appendJson(text, notices, 2);
+  text += ",\n  \"failure\": ";
+  appendJson(text, failureJson(failure), 2);
+  text += "\n}\n";
+  writeJson(text);
+  sink_(json_);
+  json_.clear();
+}
+
+}  // namespace report
