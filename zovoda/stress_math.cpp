@@ -342,7 +342,16 @@ std::vector<StrategyStress> runStress(const StressSetup& setup,
           if (results[s].failure) continue;
           const PayoutStrategy code = strategies[s].strategy;
           PathYears& own = inConstantDollars(code) ? worker.real : worker.nominal;
-          if (!own.ready) own.build(setup.record, code, worker.figures);
+          // Years beyond single precision (a history's absurd figure) fail the path, as the
+          // engine's own failures do.
+          bool formed = own.ready;
+          if (!formed) {
+            try {
+              own.build(setup.record, code, worker.figures);
+              formed = true;
+            } catch (const console::RunTimeFailure&) {
+            }
+          }
           Store& store = stores[s];
           PathOutcome outcome;
           outcome.monthly = &store.monthly[path];
@@ -353,9 +362,11 @@ std::vector<StrategyStress> runStress(const StressSetup& setup,
                                                   : std::optional<double>(results[s].floor);
           OutcomeSink sink(own.deflators.data(), floor, outcome);
           try {
+            if (!formed) throw console::RunTimeFailure(console::failure::kOverflow);
             simulatePayout(worker.states[s], sink, PathMarket(own.years));
           } catch (const console::RunTimeFailure&) {
             outcome.success = false;
+            outcome.lowestMonthly = std::min(outcome.lowestMonthly, 0.0);
           }
           for (std::size_t k = sink.rows(); k < rows; ++k) outcome.monthly[k * stride] = 0;
           for (std::size_t k = sink.yearEnds(); k < rows; ++k) outcome.balance[k * stride] = 0;
@@ -453,7 +464,12 @@ std::optional<float> solvePayout(const StressSetup& setup, double share) {
       setup, paths, [&] { return std::vector<MarketFigures>(years); },
       [&](std::vector<MarketFigures>& figures, std::size_t path) {
         pathFigures(setup, path, figures);
-        marketYears(setup.record, strategy.strategy, figures.data(), years, pathYears[path]);
+        try {
+          marketYears(setup.record, strategy.strategy, figures.data(), years, pathYears[path]);
+        } catch (const console::RunTimeFailure&) {
+          // A path whose years cannot be formed never meets a payout.
+          pathYears[path].clear();
+        }
       },
       kPathBatch, setup.progress);
 
@@ -465,6 +481,7 @@ std::optional<float> solvePayout(const StressSetup& setup, double share) {
         [&](ZovodaState& state, std::size_t path) {
           ShortfallSink sink;
           try {
+            if (pathYears[path].size() < years) return;
             simulatePayout(state, sink, PathMarket(pathYears[path]));
             met[path] = 1;
           } catch (const Shortfall&) {

@@ -83,6 +83,23 @@ TEST(Stress, AHistoryFileWorkedOutByHand) {
   EXPECT_NE(text.out.find("Start years that fail\nBasic: 2001\n"), std::string::npos) << text.out;
 }
 
+// A history year beyond single precision fails its path (as an engine failure would) and the run
+// goes on: no crash, the other paths counted.
+TEST(Stress, APathBeyondSinglePrecisionFails) {
+  ScratchFolder folder;
+  folder.write("RP", savingsAndStock());
+  folder.write("huge.csv",
+               "year,inflation,stock_price_change,dividend_yield,interest_rate\n"
+               "2001,2,1e300,4,3\n2002,12,10,6,5\n2003,3,20,3,2\n");
+  const ReportRun run = runReport(folder, {"stress", "--span", "2", "--strategy", "basic",
+                                           "--history", "huge.csv", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<test_support::CsvRow> rows = csvRows(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1][2], "2");     // paths
+  EXPECT_EQ(rows[1][7], "2001");  // the worst start year: the one that failed
+}
+
 // Every path draws from its own stream: the bytes do not depend on the threads.
 TEST(Stress, TheSameSeedGivesTheSameBytesOnAnyNumberOfThreads) {
   ScratchFolder folder;
