@@ -24,10 +24,12 @@ constexpr const char* kUsage =
     "usage: talloway-report payout   --span YEARS --strategy NAME [--payout AMOUNT]\n"
     "                                [--tax formula|RATE] [--pension-taxable PERCENT]\n"
     "                                [--bond-interest-tax-free] [--law 1993|2026]\n"
-    "                                [--state-tax PERCENT] [--rp FILE]\n"
-    "                                [--format text|csv|json] [--output FILE] [--chart FILE]\n"
+    "                                [--state-tax PERCENT] [--dollars current|first-year]\n"
+    "                                [--rp FILE] [--format text|csv|json] [--output FILE]\n"
+    "                                [--chart FILE]\n"
     "       talloway-report compare  --span YEARS [--payout AMOUNT] [--law 1993|2026|both]\n"
-    "                                [--state-tax PERCENT] [--rp FILE]\n"
+    "                                [--state-tax PERCENT] [--dollars current|first-year]\n"
+    "                                [--rp FILE]\n"
     "                                [--format text|csv|json] [--output FILE] [--chart FILE]\n"
     "       talloway-report networth [--file FILE] [--format text|csv|json] [--output FILE]\n"
     "                                [--chart FILE]\n"
@@ -151,6 +153,12 @@ Output outputOf(const OutputOptions& options) {
 
 namespace {
 
+Dollars dollarsOption(const std::string& text) {
+  const std::optional<Dollars> dollars = dollarsNamed(text);
+  if (!dollars) throw BadOption("--dollars: not current or first-year: '" + text + "'");
+  return *dollars;
+}
+
 // A default file is read from the data folder, which this command never makes: a mistyped
 // TALLOWAY_DATA is named, not read as a household without files.
 std::variant<Request, EarlyExit> inDataFolder(Request request, const CLI::Option& file,
@@ -199,6 +207,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
   std::string netWorthFile = (dataFolder / "ONE").string();
   OutputOptions payoutOutput, compareOutput, netWorthOutput;
   LawOptions payoutLaw, compareLaw;
+  std::string payoutDollars, compareDollars = "current";
 
   CLI::App* payoutCommand = app.add_subcommand(
       "payout",
@@ -226,6 +235,11 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       ->type_name("PERCENT");
   payoutCommand->add_flag("--bond-interest-tax-free", bondInterestTaxFree,
                           "after-tax: savings and bond interest is not taxed");
+  payoutCommand
+      ->add_option("--dollars", payoutDollars,
+                   "the figures in current dollars or in those of the first year (default: "
+                   "zovoda's own, first-year for constant-dollars and constant-payout)")
+      ->type_name("current|first-year");
   addLawOptions(*payoutCommand, payoutLaw, false);
   const CLI::Option* payoutRp =
       payoutCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
@@ -247,6 +261,11 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       ->add_option("--payout", payout,
                    "also constant-payout, at this monthly payout in first-year dollars")
       ->type_name("AMOUNT");
+  compareCommand
+      ->add_option("--dollars", compareDollars,
+                   "every row in current dollars (default) or in those of the first year, at "
+                   "the plan's inflation")
+      ->type_name("current|first-year");
   addLawOptions(*compareCommand, compareLaw, true);
   const CLI::Option* compareRp =
       compareCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
@@ -331,6 +350,8 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       const LawSetting law = lawSettingOf(payoutLaw, false);
       request.inputs.law = law.laws.front();
       choices.stateTaxPercent = law.stateTaxPercent;
+      request.dollars = payoutDollars.empty() ? engineDollars(request.inputs.strategy)
+                                              : dollarsOption(payoutDollars);
       request.output = outputOf(payoutOutput);
       checkChartSpan(request.output, request.inputs.timeSpan, span);
       return inDataFolder(Request{request}, *payoutRp, dataFolder);
@@ -342,6 +363,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       request.timeSpan = spanOption(span);
       if (!payout.empty()) request.requiredPayout = payoutOption(payout);
       request.law = lawSettingOf(compareLaw, true);
+      request.dollars = dollarsOption(compareDollars);
       request.output = outputOf(compareOutput);
       checkChartSpan(request.output, request.timeSpan, span);
       return inDataFolder(Request{request}, *compareRp, dataFolder);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/chart.hpp"
+#include "report/dollars.hpp"
 #include "report/payout_table.hpp"
 #include "report/tax_laws.hpp"
 
@@ -27,7 +28,8 @@ struct Output {
 
 struct PayoutRequest {
   std::filesystem::path rp;
-  PayoutInputs inputs;  // the record is read later
+  PayoutInputs inputs;                 // the record is read later
+  Dollars dollars = Dollars::Current;  // the engine's own for the strategy unless asked
   Output output;
 };
 
@@ -35,7 +37,8 @@ struct CompareRequest {
   std::filesystem::path rp;
   float timeSpan = 0;
   std::optional<float> requiredPayout;
-  LawSetting law;  // each strategy under each of its laws
+  LawSetting law;                      // each strategy under each of its laws
+  Dollars dollars = Dollars::Current;  // of every row alike
   Output output;
 };
 
