@@ -38,6 +38,8 @@ std::optional<PayoutInputs> comparedInputs(const zovoda::ZovodamentRecord& recor
   }
   inputs.tax = {zovoda::kTaxByFormula, 0, zovoda::kDefaultPensionTaxShare, 0, stateTaxPercent};
   inputs.law = law;
+  // Side by side, every row in the same dollars.
+  inputs.dollars = Dollars::Current;
   return inputs;
 }
 

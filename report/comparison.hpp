@@ -36,8 +36,8 @@ struct StrategyRun {
 };
 
 // The inputs of one strategy under one law in a comparison (taxes by formula, 90 % of the
-// pension taxable, bond interest taxed, the 2026 law with `stateTaxPercent`); none for the constant
-// payout without a required payout.
+// pension taxable, bond interest taxed, the 2026 law with `stateTaxPercent`, current dollars);
+// none for the constant payout without a required payout.
 std::optional<PayoutInputs> comparedInputs(const zovoda::ZovodamentRecord& record,
                                            const StrategyName& strategy, float timeSpan,
                                            std::optional<float> requiredPayout, zovoda::TaxLaw law,

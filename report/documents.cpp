@@ -1,5 +1,6 @@
 #include "report/documents.hpp"
 
+#include "report/payout_years.hpp"
 #include "report/record_json.hpp"
 #include "zovoda/record_file.hpp"
 
@@ -14,9 +15,8 @@ Cell optionalCell(const std::optional<float>& value) {
   return *value;
 }
 
-std::string spanText(float timeSpan) {
-  return figureText(timeSpan) + (timeSpan == 1 ? " year" : " years");
-}
+// The unit of every money figure, as a column of the files.
+const Column kDollarsColumn{"dollars", "Dollars", true, false};
 
 const std::vector<Column> kPayoutColumns{
     {"year", "Year"},
@@ -34,6 +34,7 @@ const std::vector<Column> kPayoutColumns{
     {"savings_balance", "Savings\nbalance"},
     {"stock_balance", "Stock\nbalance"},
     {"ira_balance", "IRA\nbalance"},
+    kDollarsColumn,
 };
 
 const std::vector<Column> kComparisonColumns{
@@ -46,6 +47,7 @@ const std::vector<Column> kComparisonColumns{
     {"closing_savings", "Closing\nsavings"},
     {"closing_stock", "Closing\nstock"},
     {"closing_ira", "Closing\nIRA"},
+    kDollarsColumn,
 };
 
 const std::vector<Column> kNetWorthColumns{
@@ -68,9 +70,26 @@ std::string householdText(const zovoda::ZovodamentRecord& record) {
          figureText(record.spouseAge);
 }
 
+namespace {
+
+// Pension and social security are never cut to meet a payout, so a payout below them is not met
+// from below: zovoda keeps the total above it and saves the rest of the income.
+constexpr const char* kAboveRequiredPayout =
+    "pension and social security alone are more than the constant payout: the total stays above "
+    "it, and the investment, real estate and other income go to savings";
+
+std::optional<std::string> noticeText(const PayoutRow& row) {
+  if (row.insufficientAssets) return kInsufficientAssets;
+  if (row.aboveRequiredPayout) return kAboveRequiredPayout;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> rowNotice(const PayoutRow& row) {
-  if (!row.insufficientAssets) return std::nullopt;
-  return figureText(row.year) + ": " + kInsufficientAssets;
+  const std::optional<std::string> text = noticeText(row);
+  if (!text) return std::nullopt;
+  return figureText(row.year) + ": " + *text;
 }
 
 std::vector<std::string> payoutNotices(const PayoutTable& table) {
@@ -84,9 +103,11 @@ std::vector<std::string> payoutNotices(const PayoutTable& table) {
 
 Table payoutHead(const PayoutInputs& inputs) {
   Table out;
-  out.title = {std::string(strategyOf(inputs.strategy).label) + " strategy over " +
-                   spanText(inputs.timeSpan) + ": " + householdText(inputs.record),
-               "Monthly amounts; balances at the end of each year",
+  out.title = {std::string(strategyOf(inputs.strategy).label) + " strategy, " +
+                   yearsText(payoutYears(inputs.record, inputs.timeSpan)) + ": " +
+                   householdText(inputs.record),
+               "Monthly amounts in " + dollarsUnit(rowDollars(inputs), inputs.record) +
+                   "; balances at the end of each year",
                lawLine(inputs.law, inputs.record, inputs.tax.stateTaxPercent)};
   out.columns = kPayoutColumns;
   return out;
@@ -115,7 +136,8 @@ PayoutCells payoutCells(const PayoutRow& row) {
           row.total,
           balance(&YearEndBalances::savings),
           balance(&YearEndBalances::stock),
-          balance(&YearEndBalances::ira)};
+          balance(&YearEndBalances::ira),
+          std::string(dollarsName(row.dollars))};
 }
 
 Table payoutTable(const PayoutInputs& inputs, const PayoutTable& table) {
@@ -149,12 +171,14 @@ ordered_json payoutInputsJson(const PayoutInputs& inputs) {
   return {{"record", recordJson(inputs.record)},
           {"strategy", strategy},
           {"span", jsonFigure(inputs.timeSpan)},
-          {"law", std::string(lawName(inputs.law))}};
+          {"law", std::string(lawName(inputs.law))},
+          {"dollars", std::string(dollarsName(rowDollars(inputs)))}};
 }
 
 std::optional<ordered_json> payoutNoticeJson(const PayoutRow& row) {
-  if (!row.insufficientAssets) return std::nullopt;
-  return ordered_json{{"year", jsonFigure(row.year)}, {"text", kInsufficientAssets}};
+  const std::optional<std::string> text = noticeText(row);
+  if (!text) return std::nullopt;
+  return ordered_json{{"year", jsonFigure(row.year)}, {"text", *text}};
 }
 
 ordered_json failureJson(const std::optional<std::string>& failure) {
@@ -174,11 +198,13 @@ ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable& table) {
 }
 
 Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
-                      const std::vector<ComparisonRow>& rows, const LawSetting& law) {
+                      const std::vector<ComparisonRow>& rows, const LawSetting& law,
+                      Dollars dollars) {
   Table out;
-  out.title = {"Strategies compared over " + spanText(timeSpan) + ": " + householdText(record),
-               "Monthly totals; received is 12 x the monthly total over the years; closing "
-               "balances"};
+  out.title = {"Strategies compared, " + yearsText(payoutYears(record, timeSpan)) + ": " +
+                   householdText(record),
+               "Monthly totals in " + dollarsUnit(dollars, record) +
+                   "; received is 12 x the monthly total over the years; closing balances"};
   for (zovoda::TaxLaw each : law.laws) {
     out.title.push_back(lawLine(each, record, law.stateTaxPercent));
   }
@@ -191,7 +217,8 @@ Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
     for (const Cell& cell :
          {Cell(row.firstYearTotal), Cell(row.lastYearTotal), Cell(row.totalReceived),
           optionalCell(row.iraEmptyYear), optionalCell(row.savingsAndStockEmptyYear),
-          Cell(row.closing.savings), Cell(row.closing.stock), Cell(row.closing.ira)}) {
+          Cell(row.closing.savings), Cell(row.closing.stock), Cell(row.closing.ira),
+          Cell(std::string(dollarsName(dollars)))}) {
       cells.push_back(cell);
     }
   }
@@ -206,12 +233,14 @@ Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
 
 ordered_json comparisonJson(const zovoda::ZovodamentRecord& record, float timeSpan,
                             std::optional<float> requiredPayout,
-                            const std::vector<ComparisonRow>& rows, const LawSetting& law) {
+                            const std::vector<ComparisonRow>& rows, const LawSetting& law,
+                            Dollars dollars) {
   ordered_json inputs = {{"record", recordJson(record)}, {"span", jsonFigure(timeSpan)}};
   inputs["payout"] = requiredPayout ? jsonFigure(*requiredPayout) : ordered_json(nullptr);
   inputs["law"] = law.both() ? std::string("both") : std::string(lawName(law.laws.front()));
   if (law.includes2026()) inputs["state_tax_percent"] = jsonFigure(law.stateTaxPercent);
-  ordered_json table = jsonRows(comparisonTable(record, timeSpan, rows, law));
+  inputs["dollars"] = std::string(dollarsName(dollars));
+  ordered_json table = jsonRows(comparisonTable(record, timeSpan, rows, law, dollars));
   for (std::size_t i = 0; i < rows.size(); ++i) table[i]["failure"] = failureJson(rows[i].failure);
   return {{"inputs", inputs}, {"rows", table}};
 }

@@ -29,7 +29,7 @@ nlohmann::ordered_json payoutJson(const PayoutInputs& inputs, const PayoutTable&
 // The parts of both, for a table written as its rows come: the title and columns; a row's
 // cells, and the note shown above it; the inputs, a row's notice and a failure in JSON.
 Table payoutHead(const PayoutInputs& inputs);
-inline constexpr std::size_t kPayoutColumnCount = 15;
+inline constexpr std::size_t kPayoutColumnCount = 16;
 using PayoutCells = std::array<Cell, kPayoutColumnCount>;
 PayoutCells payoutCells(const PayoutRow& row);
 std::optional<std::string> payoutRowNote(const PayoutRow& row);
@@ -38,12 +38,15 @@ std::optional<nlohmann::ordered_json> payoutNoticeJson(const PayoutRow& row);
 nlohmann::ordered_json failureJson(const std::optional<std::string>& failure);
 
 // Under both laws each row names its law in a column of its own.
+// Every row in the same dollars.
 Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,
-                      const std::vector<ComparisonRow>& rows, const LawSetting& law = {});
+                      const std::vector<ComparisonRow>& rows, const LawSetting& law = {},
+                      Dollars dollars = Dollars::Current);
 nlohmann::ordered_json comparisonJson(const zovoda::ZovodamentRecord& record, float timeSpan,
                                       std::optional<float> requiredPayout,
                                       const std::vector<ComparisonRow>& rows,
-                                      const LawSetting& law = {});
+                                      const LawSetting& law = {},
+                                      Dollars dollars = Dollars::Current);
 
 Table netWorthTable(const std::string& file, const std::vector<NetWorthLine>& lines);
 nlohmann::ordered_json netWorthJson(const std::string& file,

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "console/single_precision.hpp"
 #include "report/table.hpp"
 
 namespace report {
@@ -26,29 +25,8 @@ Dollars engineDollars(zovoda::PayoutStrategy strategy) {
   return zovoda::inConstantDollars(strategy) ? Dollars::FirstYear : Dollars::Current;
 }
 
-PayoutRow inDollars(const PayoutRow& row, const zovoda::ZovodamentRecord& record, Dollars from,
-                    Dollars to) {
-  if (from == to) return row;
-  // How many current dollars of the row's year one first-year dollar is.
-  const double priceLevel = std::pow(1 + 0.01 * double(record.inflationPercent),
-                                     double(row.year) - record.zovodamentYear);
-  const double factor = to == Dollars::Current ? priceLevel : 1 / priceLevel;
-  const auto convert = [factor](float& figure) {
-    figure = console::storedSingle(std::round(double(figure) * factor));
-  };
-  PayoutRow converted = row;
-  for (float PayoutRow::*money :
-       {&PayoutRow::pension, &PayoutRow::socialSecurity, &PayoutRow::savings, &PayoutRow::stock,
-        &PayoutRow::ira, &PayoutRow::realEstate, &PayoutRow::other, &PayoutRow::incomeTax,
-        &PayoutRow::total}) {
-    convert(converted.*money);
-  }
-  if (converted.balances) {
-    convert(converted.balances->savings);
-    convert(converted.balances->stock);
-    convert(converted.balances->ira);
-  }
-  return converted;
+double priceLevel(const zovoda::ZovodamentRecord& record, float year) {
+  return std::pow(1 + 0.01 * double(record.inflationPercent), double(year) - record.zovodamentYear);
 }
 
 }  // namespace report

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/payout_table.hpp"
+#include "zovoda/zovoda_state.hpp"
 
 namespace report {
 
@@ -23,9 +23,7 @@ std::string dollarsUnit(Dollars dollars, const zovoda::ZovodamentRecord& record)
 // strategies, current ones for the others.
 Dollars engineDollars(zovoda::PayoutStrategy strategy);
 
-// The row with its money figures (monthly amounts and year-end balances) in other dollars, at
-// the plan's own inflation from the first year to the row's, each rounded to a whole dollar.
-PayoutRow inDollars(const PayoutRow& row, const zovoda::ZovodamentRecord& record, Dollars from,
-                    Dollars to);
+// How many current dollars of `year` one dollar of the first year is, at the plan's inflation.
+double priceLevel(const zovoda::ZovodamentRecord& record, float year);
 
 }  // namespace report

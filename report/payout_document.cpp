@@ -56,7 +56,9 @@ void PayoutDocument::row(const PayoutRow& row) {
     table_->row(cells);
     return;
   }
-  if (row.insufficientAssets) noticeYears_.push_back(row.year);
+  if (std::optional<ordered_json> notice = payoutNoticeJson(row)) {
+    notices_.push_back(std::move(*notice));
+  }
   std::string text = jsonRows_++ == 0 ? "\n    " : ",\n    ";
   appendJson(text, jsonRow(columns_, cells), 4);
   writeJson(text);
@@ -69,14 +71,7 @@ void PayoutDocument::end(const std::optional<std::string>& failure) {
     return;
   }
   std::string text = jsonRows_ == 0 ? "],\n  \"notices\": " : "\n  ],\n  \"notices\": ";
-  ordered_json notices = ordered_json::array();
-  for (float year : noticeYears_) {
-    PayoutRow noticed;
-    noticed.year = year;
-    noticed.insufficientAssets = true;
-    notices.push_back(*payoutNoticeJson(noticed));
-  }
-  appendJson(text, notices, 2);
+  appendJson(text, notices_, 2);
   text += ",\n  \"failure\": ";
   appendJson(text, failureJson(failure), 2);
   text += "\n}\n";

@@ -14,7 +14,7 @@ namespace report {
 
 // A payout table written as its rows come, in text, CSV or JSON, the bytes those of the whole
 // documents (textTable, csvTable and payoutJson of the same table) and memory the same whatever
-// the span: only the years of JSON notices are kept until the end.
+// the span: only the JSON notices are kept until the end.
 class PayoutDocument {
  public:
   PayoutDocument(Format format, const PayoutInputs& inputs, ByteSink sink);
@@ -33,7 +33,7 @@ class PayoutDocument {
   std::string json_;
   std::size_t jsonRows_ = 0;
   std::vector<Column> columns_;
-  std::vector<float> noticeYears_;
+  nlohmann::ordered_json notices_ = nlohmann::ordered_json::array();
 };
 
 }  // namespace report

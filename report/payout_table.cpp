@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "console/run_time_failure.hpp"
+#include "console/single_precision.hpp"
 #include "zovoda/payout_math.hpp"
 #include "zovoda/payout_sink.hpp"
 
@@ -17,8 +18,8 @@ float whole(float value) {
 // Hands on each row once its year has ended, with the balances it ends with.
 class RowAssembler : public zovoda::PayoutSink {
  public:
-  RowAssembler(const zovoda::ZovodamentRecord& record, const PayoutRowSink& each)
-      : married_(zovoda::isMarried(record)), each_(each) {}
+  RowAssembler(const PayoutInputs& inputs, const PayoutRowSink& each)
+      : inputs_(inputs), married_(zovoda::isMarried(inputs.record)), each_(each) {}
 
   void header() override {}
   void row(const zovoda::PayoutRun& run) override {
@@ -36,8 +37,15 @@ class RowAssembler : public zovoda::PayoutSink {
     row.other = run.O;
     row.incomeTax = run.X;
     row.total = run.T;
+    row.dollars = engineDollars(inputs_.strategy);
     row.insufficientAssets = insufficientPending_;
     insufficientPending_ = false;
+    // The engine meets a payout with floor(Q) whenever it can; more stays only when pension and
+    // social security alone are above it. Said once, in its first year.
+    if (inputs_.strategy == zovoda::PayoutStrategy::ConstantPayout && !abovePayoutSaid_ &&
+        run.T > zovoda::floorFigure(inputs_.requiredPayout)) {
+      row.aboveRequiredPayout = abovePayoutSaid_ = true;
+    }
   }
   void insufficientAssets() override { insufficientPending_ = true; }
   void yearEnd(const zovoda::PayoutRun& run) override {
@@ -50,18 +58,49 @@ class RowAssembler : public zovoda::PayoutSink {
 
   // The row of a year the run failed in, without its balances.
   void handOn() {
-    if (pending_) each_(*pending_);
+    if (!pending_) return;
+    const PayoutRow row = inDollars(*pending_, inputs_.record, rowDollars(inputs_));
     pending_.reset();
+    each_(row);
   }
 
  private:
+  const PayoutInputs& inputs_;
   bool married_;
   const PayoutRowSink& each_;
+  bool abovePayoutSaid_ = false;
   std::optional<PayoutRow> pending_;
   bool insufficientPending_ = false;
 };
 
 }  // namespace
+
+Dollars rowDollars(const PayoutInputs& inputs) {
+  return inputs.dollars.value_or(engineDollars(inputs.strategy));
+}
+
+PayoutRow inDollars(const PayoutRow& row, const zovoda::ZovodamentRecord& record, Dollars to) {
+  if (row.dollars == to) return row;
+  const double level = priceLevel(record, row.year);
+  const double factor = to == Dollars::Current ? level : 1 / level;
+  const auto convert = [factor](float& figure) {
+    figure = console::storedSingle(std::round(double(figure) * factor));
+  };
+  PayoutRow converted = row;
+  converted.dollars = to;
+  for (float PayoutRow::*money :
+       {&PayoutRow::pension, &PayoutRow::socialSecurity, &PayoutRow::savings, &PayoutRow::stock,
+        &PayoutRow::ira, &PayoutRow::realEstate, &PayoutRow::other, &PayoutRow::incomeTax,
+        &PayoutRow::total}) {
+    convert(converted.*money);
+  }
+  if (converted.balances) {
+    convert(converted.balances->savings);
+    convert(converted.balances->stock);
+    convert(converted.balances->ira);
+  }
+  return converted;
+}
 
 std::optional<std::string> runPayoutRows(const PayoutInputs& inputs, const PayoutRowSink& each) {
   zovoda::ZovodaState state;
@@ -74,14 +113,20 @@ std::optional<std::string> runPayoutRows(const PayoutInputs& inputs, const Payou
   state.tax = inputs.tax;
   state.law = inputs.law;
 
-  RowAssembler assembler(state.record, each);
+  RowAssembler assembler(inputs, each);
   std::optional<std::string> failure;
   try {
     zovoda::simulatePayout(state, assembler);
+    assembler.handOn();
   } catch (const console::RunTimeFailure& caught) {
     failure = caught.what();
+    try {
+      assembler.handOn();
+    } catch (const console::RunTimeFailure&) {
+      // The failing year's row is past single precision in other dollars too: the engine's
+      // failure is the one named.
+    }
   }
-  assembler.handOn();
   return failure;
 }
 

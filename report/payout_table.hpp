@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "report/dollars.hpp"
 #include "zovoda/zovoda_state.hpp"
 
 namespace report {
@@ -17,7 +18,12 @@ struct PayoutInputs {
   float requiredPayout = 0;
   zovoda::TaxChoices tax;
   zovoda::TaxLaw law = zovoda::TaxLaw::Of1993;
+  // The dollars of the rows; none for those the engine counts the strategy in.
+  std::optional<Dollars> dollars;
 };
+
+// The dollars a run's rows are given in.
+Dollars rowDollars(const PayoutInputs& inputs);
 
 // The balances at the end of a year, whole dollars as the closing balance lines show them.
 struct YearEndBalances {
@@ -42,8 +48,12 @@ struct PayoutRow {
   float total = 0;
   // None when the run failed before the year's end.
   std::optional<YearEndBalances> balances;
+  Dollars dollars = Dollars::Current;  // of the money figures
   // The constant payout could not be sustained in this year.
   bool insufficientAssets = false;
+  // The first year of a constant payout whose total stays above the payout asked for: pension
+  // and social security alone are more.
+  bool aboveRequiredPayout = false;
 };
 
 struct PayoutTable {
@@ -51,6 +61,10 @@ struct PayoutTable {
   // The run-time message the table ended with ("Overflow", ...), where the program would fail.
   std::optional<std::string> failure;
 };
+
+// The row with its money figures (monthly amounts and year-end balances) in other dollars, at
+// the plan's inflation from the first year to the row's, each rounded to a whole dollar.
+PayoutRow inDollars(const PayoutRow& row, const zovoda::ZovodamentRecord& record, Dollars to);
 
 inline constexpr const char* kInsufficientAssets =
     "INSUFFICIENT LIQUID ASSETS TO SUSTAIN DESIRED PAYOUT";

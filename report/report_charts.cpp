@@ -44,14 +44,6 @@ std::vector<std::string> agesOf(const std::vector<PayoutRow>& rows) {
   return ages;
 }
 
-// The dollars zovoda's table of the strategy is in: the constant strategies count in those of
-// the first year.
-std::string zovodaUnitOf(zovoda::PayoutStrategy strategy) {
-  const bool firstYear = strategy == zovoda::PayoutStrategy::ConstantDollars ||
-                         strategy == zovoda::PayoutStrategy::ConstantPayout;
-  return firstYear ? "first-year dollars" : "current dollars";
-}
-
 std::string agesTitle(const zovoda::ZovodamentRecord& record) {
   return zovoda::isMarried(record) ? "Year, and the ages at its start"
                                    : "Year, and the age at its start";
@@ -78,7 +70,7 @@ YearChart payoutChart(const PayoutInputs& inputs, const PayoutTable& table) {
   chart.yearTitle = agesTitle(inputs.record);
   chart.leftTitle = "Monthly income";
   chart.rightTitle = "Balance at the year's end";
-  chart.unit = zovodaUnitOf(inputs.strategy);
+  chart.unit = dollarsUnit(rowDollars(inputs), inputs.record);
   chart.stacks = {
       {"Pension", member(&PayoutRow::pension), kBlue},
       {"Social security", member(&PayoutRow::socialSecurity), kSkyBlue},
@@ -99,11 +91,13 @@ YearChart payoutChart(const PayoutInputs& inputs, const PayoutTable& table) {
        Stroke::Solid,
        true});
   if (inputs.strategy == zovoda::PayoutStrategy::ConstantPayout) {
-    chart.lines.push_back(
-        {{"Required payout", std::vector<double>(rows.size(), double(inputs.requiredPayout)),
-          kVermillion},
-         Axis::Left,
-         Stroke::Dotted});
+    // The payout is asked for in first-year dollars.
+    const std::vector<double> required = valuesOf(rows, [&](const PayoutRow& row) {
+      const double level =
+          row.dollars == Dollars::FirstYear ? 1 : priceLevel(inputs.record, row.year);
+      return double(inputs.requiredPayout) * level;
+    });
+    chart.lines.push_back({{"Required payout", required, kVermillion}, Axis::Left, Stroke::Dotted});
     for (const PayoutRow& row : rows) {
       if (row.insufficientAssets) chart.markedYears.push_back(row.year);
     }
@@ -120,7 +114,8 @@ YearChart payoutChart(const PayoutInputs& inputs, const PayoutTable& table) {
 }
 
 YearChart comparisonChart(const zovoda::ZovodamentRecord& record,
-                          const std::vector<StrategyRun>& runs, const LawSetting& law) {
+                          const std::vector<StrategyRun>& runs, const LawSetting& law,
+                          const std::string& unit) {
   struct Look {
     Colour colour;
     Stroke stroke;
@@ -135,6 +130,7 @@ YearChart comparisonChart(const zovoda::ZovodamentRecord& record,
   chart.title = "Monthly total by strategy";
   chart.subtitle = sentence(householdText(record)) + ", " + lawsText(law.laws);
   chart.leftTitle = "Monthly total";
+  chart.unit = unit;
   chart.yearTitle = agesTitle(record);
   for (const StrategyRun& run : runs) {
     const std::vector<PayoutRow>& rows = run.table.rows;

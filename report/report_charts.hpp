@@ -16,9 +16,11 @@ namespace report {
 // insufficient assets of a constant payout; the ages under the years.
 YearChart payoutChart(const PayoutInputs& inputs, const PayoutTable& table);
 
-// The monthly total of each strategy over the years, under each law of the comparison.
+// The monthly total of each strategy over the years, under each law of the comparison, the
+// money in `unit` ("current dollars").
 YearChart comparisonChart(const zovoda::ZovodamentRecord& record,
-                          const std::vector<StrategyRun>& runs, const LawSetting& law);
+                          const std::vector<StrategyRun>& runs, const LawSetting& law,
+                          const std::string& unit);
 
 // Assets, liabilities and net worth now and 1, 4 and 10 years on, under their calendar years
 // from `currentYear`.

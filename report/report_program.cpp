@@ -68,6 +68,7 @@ void drawChart(const Output& output, Draw draw) {
 int runPayout(const PayoutRequest& request, std::ostream& out, std::ostream& err) {
   PayoutInputs inputs = request.inputs;
   inputs.record = readRecord(request.rp);
+  inputs.dollars = request.dollars;
   TableOutput output(request.output.file, out);
   PayoutDocument document(request.output.format, inputs, output.sink());
   PayoutTable charted;  // rows are kept for a chart alone
@@ -94,9 +95,10 @@ int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
   const LawSetting& law = request.law;
   for (const StrategyName& strategy : kStrategies) {
     for (zovoda::TaxLaw runLaw : law.laws) {
-      const std::optional<PayoutInputs> inputs = comparedInputs(
+      std::optional<PayoutInputs> inputs = comparedInputs(
           record, strategy, request.timeSpan, request.requiredPayout, runLaw, law.stateTaxPercent);
       if (!inputs) continue;
+      inputs->dollars = request.dollars;
       ComparisonRow& summary = rows.emplace_back();
       summary.strategy = strategy;
       summary.law = runLaw;
@@ -117,13 +119,15 @@ int runCompare(const CompareRequest& request, std::ostream& out, std::ostream& e
       failed = failed || summary.failure.has_value();
     }
   }
-  drawChart(request.output,
-            [&](const ChartFile& file) { drawChart(file, comparisonChart(record, runs, law)); });
-  writeOutput(
-      request.output,
-      formatted(request.output.format, comparisonTable(record, request.timeSpan, rows, law),
-                comparisonJson(record, request.timeSpan, request.requiredPayout, rows, law)),
-      out);
+  drawChart(request.output, [&](const ChartFile& file) {
+    drawChart(file, comparisonChart(record, runs, law, dollarsUnit(request.dollars, record)));
+  });
+  writeOutput(request.output,
+              formatted(request.output.format,
+                        comparisonTable(record, request.timeSpan, rows, law, request.dollars),
+                        comparisonJson(record, request.timeSpan, request.requiredPayout, rows, law,
+                                       request.dollars)),
+              out);
   return failed ? 1 : 0;
 }
 

@@ -16,6 +16,8 @@ struct Column {
   std::string name;     // CSV header and JSON key
   std::string heading;  // for a person; '\n' between its lines where it takes more than one
   bool text = false;    // left aligned
+  // False for a field of the files alone, which the text table names in its title instead.
+  bool inText = true;
 };
 
 struct Table {

@@ -136,8 +136,11 @@ class TextWriter : public TableWriter {
   void writeLine(const std::vector<std::string>& texts) {
     std::string& out = pieces_.bytes();
     const std::size_t lineStart = out.size();
+    bool first = true;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      if (i > 0) out += "  ";
+      if (!columns_[i].inText) continue;
+      if (!first) out += "  ";
+      first = false;
       const std::size_t pad = widths_[i] - std::min(widths_[i], texts[i].size());
       if (!columns_[i].text) out.append(pad, ' ');
       out += texts[i];

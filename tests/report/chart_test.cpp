@@ -210,7 +210,7 @@ TEST(ChartContent, EachChartShowsWhatItsFiguresNeedAndNothingElse) {
        {"Monthly total"}},
       // The payout required, and the years it could not be met.
       {{"payout", "--span", "20", "--strategy", "constant-payout", "--payout", "6000"},
-       {"Required payout", "Insufficient assets", "Monthly income, first-year dollars"},
+       {"Required payout", "Insufficient assets", "Monthly income, 2028 dollars"},
        {"Income tax"}},
       {{"compare", "--span", "20", "--payout", "4000"},
        {"Basic", "Reduce payout", "Constant dollars", "Constant payout", "After taxes",

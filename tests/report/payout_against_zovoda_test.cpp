@@ -22,7 +22,7 @@ using test_support::words;
 const std::string kZovoda = ZOVODA_PATH;
 const std::string kPayoutHeader =
     "year,age,spouse_age,pension,social_security,savings,stock,ira,real_estate,other,income_tax,"
-    "total,savings_balance,stock_balance,ira_balance";
+    "total,savings_balance,stock_balance,ira_balance,dollars";
 
 struct Household {
   std::string name;
@@ -250,20 +250,23 @@ PrintedTable zovodaTable(const Household& household, const std::string& strategy
 }
 
 std::vector<std::string> payoutArguments(const Household& household, const Strategy& strategy,
-                                         const std::string& format) {
+                                         const std::string& format,
+                                         const std::vector<std::string>& more = {}) {
   std::vector<std::string> arguments{
       "payout",     "--rp",        "RP",       "--span", std::to_string(household.span),
       "--strategy", strategy.name, "--format", format};
   arguments.insert(arguments.end(), strategy.options.begin(), strategy.options.end());
+  arguments.insert(arguments.end(), more.begin(), more.end());
   return arguments;
 }
 
 // The CSV rows of the report, header checked and left out.
-std::vector<CsvRow> reportRows(const Household& household, const Strategy& strategy) {
+std::vector<CsvRow> reportRows(const Household& household, const Strategy& strategy,
+                               const std::vector<std::string>& more = {}) {
   ScratchFolder folder;
   folder.write("RP", zovodamentFile(household));
   const test_support::ReportRun run =
-      runReport(folder, payoutArguments(household, strategy, "csv"));
+      runReport(folder, payoutArguments(household, strategy, "csv", more));
   EXPECT_EQ(run.status, 0) << run.err;
   std::vector<CsvRow> rows = csvRows(run.out);
   EXPECT_FALSE(rows.empty());
@@ -288,7 +291,11 @@ TEST(ReportPayout, CsvRowsAreTheRowsOfZovodasPrintedTable) {
       const bool married = household.record.maritalStatus != zovoda::kSingle;
       for (std::size_t k = 0; k < rows.size(); ++k) {
         SCOPED_TRACE("row " + std::to_string(k));
-        ASSERT_EQ(rows[k].size(), 15u);
+        ASSERT_EQ(rows[k].size(), 16u);
+        // zovoda's own dollars: those of the first year for the constant strategies.
+        const bool constant =
+            strategy.name == "constant-dollars" || strategy.name == "constant-payout";
+        EXPECT_EQ(rows[k][15], constant ? "first-year" : "current");
         std::vector<std::string> figures;
         for (std::size_t column : kPrintedColumns) figures.push_back(rows[k][column]);
         EXPECT_EQ(figures, printed.rows[k]);
@@ -309,7 +316,7 @@ TEST(ReportPayout, CsvRowsAreTheRowsOfZovodasPrintedTable) {
         }
       }
       // The last year's balances are the closing balances of the table.
-      EXPECT_EQ(std::vector<std::string>(rows.back().begin() + 12, rows.back().end()),
+      EXPECT_EQ(std::vector<std::string>(rows.back().begin() + 12, rows.back().begin() + 15),
                 printed.closing);
     }
   }
@@ -355,13 +362,14 @@ TEST(ReportCompare, EachRowAgreesWithThePayoutCsvOfItsStrategy) {
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0], csvRows("strategy,first_year_total,last_year_total,total_received,"
                                "ira_empty_year,savings_and_stock_empty_year,closing_savings,"
-                               "closing_stock,closing_ira")
+                               "closing_stock,closing_ira,dollars")
                            .front());
     const std::vector<Strategy> strategies = strategiesFor(household);
     for (std::size_t s = 0; s < 5; ++s) {
       const Strategy& strategy = strategies[s];
       SCOPED_TRACE(strategy.name);
-      const std::vector<CsvRow> payout = reportRows(household, strategy);
+      // Every row of the comparison in current dollars, as the table of its strategy gives them.
+      const std::vector<CsvRow> payout = reportRows(household, strategy, {"--dollars", "current"});
       ASSERT_FALSE(payout.empty());
       long long received = 0;
       for (const CsvRow& row : payout) received += 12LL * std::stoll(row[11]);
@@ -369,7 +377,7 @@ TEST(ReportCompare, EachRowAgreesWithThePayoutCsvOfItsStrategy) {
       EXPECT_EQ(rows[s + 1],
                 (CsvRow{strategy.name, payout.front()[11], last[11], std::to_string(received),
                         firstEmptyYear(payout, {14}), firstEmptyYear(payout, {12, 13}), last[12],
-                        last[13], last[14]}));
+                        last[13], last[14], "current"}));
     }
   }
 }
@@ -425,7 +433,10 @@ TEST(ReportPayout, JsonHoldsTheInputsAndTheRowsOfTheCsv) {
       for (std::size_t k = 0; k < csv.size(); ++k) {
         for (std::size_t c = 0; c < names.size(); ++c) {
           const nlohmann::json& value = json["rows"][k][names[c]];
-          EXPECT_EQ(value.is_null() ? "" : value.dump(), csv[k][c]) << names[c] << " row " << k;
+          const std::string text = value.is_null()     ? ""
+                                   : value.is_string() ? value.get<std::string>()
+                                                       : value.dump();
+          EXPECT_EQ(text, csv[k][c]) << names[c] << " row " << k;
         }
       }
     }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "report/dollars.hpp"
 #include "report/payout_table.hpp"
 #include "report/payout_years.hpp"
 #include "tests/support/households.hpp"
@@ -47,8 +46,9 @@ TEST(Dollars, ConvertEveryMoneyFigureAtThePlansInflationToTheNearestDollar) {
   row.incomeTax = 50;
   row.total = 1000;
   row.balances = report::YearEndBalances{1000, 0, 200};
-  const report::PayoutRow current =
-      report::inDollars(row, record, Dollars::FirstYear, Dollars::Current);
+  row.dollars = Dollars::FirstYear;
+  const report::PayoutRow current = report::inDollars(row, record, Dollars::Current);
+  EXPECT_EQ(current.dollars, Dollars::Current);
   EXPECT_EQ(current.year, 1995);
   EXPECT_EQ(current.age, 67);
   EXPECT_EQ(current.spouseAge, 64);
@@ -65,13 +65,12 @@ TEST(Dollars, ConvertEveryMoneyFigureAtThePlansInflationToTheNearestDollar) {
   EXPECT_EQ(current.balances->stock, 0);
   EXPECT_EQ(current.balances->ira, 242);
 
-  const report::PayoutRow back =
-      report::inDollars(current, record, Dollars::Current, Dollars::FirstYear);
+  const report::PayoutRow back = report::inDollars(current, record, Dollars::FirstYear);
   EXPECT_EQ(back.total, 1000);
   EXPECT_EQ(back.balances->savings, 1000);
   // The first year is the same in both.
   row.year = 1993;
-  EXPECT_EQ(report::inDollars(row, record, Dollars::FirstYear, Dollars::Current).total, 1000);
+  EXPECT_EQ(report::inDollars(row, record, Dollars::Current).total, 1000);
 }
 
 }  // namespace

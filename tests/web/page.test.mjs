@@ -55,7 +55,9 @@ function changedRecord(rp, slot, value) {
 
 function reportRows(args) {
   const out = execFileSync(env.TALLOWAY_REPORT, [...args, "--format", "json"], { encoding: "utf8" });
-  return JSON.parse(out).rows.map((row) => Object.values(row));
+  // The page names the rows' dollars once, not in a column.
+  return JSON.parse(out).rows.map((row) =>
+    Object.entries(row).filter(([key]) => key !== "dollars").map(([, value]) => value));
 }
 
 // The table's cells as figures: separators dropped, an empty cell null.

@@ -260,7 +260,8 @@ function showPayout(document_) {
   const law = inputs.law ? `, tax law of ${inputs.law}` : "";
   byId("payout-title").textContent =
     `Payout table: ${strategyLabels.get(inputs.strategy.name)} strategy over ${inputs.span} years${law}`;
-  renderTable(byId("payout-table"), rows);
+  // The dollars of every row are the document's, named with its inputs.
+  renderTable(byId("payout-table"), rows, ["dollars"]);
   if (changedAt !== null) {
     window.tallowayRedraws.push(performance.now() - changedAt);
     changedAt = null;
@@ -289,7 +290,8 @@ function showPayout(document_) {
 
 function showComparison(document_) {
   const rows = document_.rows;
-  renderTable(byId("comparison-table"), rows, rows.some((r) => r.failure) ? [] : ["failure"]);
+  renderTable(byId("comparison-table"), rows,
+    rows.some((r) => r.failure) ? ["dollars"] : ["dollars", "failure"]);
   drawChart("comparison-chart", {
     type: "bar",
     data: {
