@@ -349,35 +349,39 @@ std::string firstEmptyYear(const std::vector<CsvRow>& rows, std::vector<std::siz
   return "";
 }
 
+// In either dollars every row of the comparison is the payout table of its strategy in them.
 TEST(ReportCompare, EachRowAgreesWithThePayoutCsvOfItsStrategy) {
   for (const Household& household : kHouseholds) {
-    SCOPED_TRACE(household.name);
-    ScratchFolder folder;
-    folder.write("RP", zovodamentFile(household));
-    const test_support::ReportRun run =
-        runReport(folder, {"compare", "--rp", "RP", "--span", std::to_string(household.span),
-                           "--payout", household.payout, "--format", "csv"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    const std::vector<CsvRow> rows = csvRows(run.out);
-    ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], csvRows("strategy,first_year_total,last_year_total,total_received,"
-                               "ira_empty_year,savings_and_stock_empty_year,closing_savings,"
-                               "closing_stock,closing_ira,dollars")
-                           .front());
-    const std::vector<Strategy> strategies = strategiesFor(household);
-    for (std::size_t s = 0; s < 5; ++s) {
-      const Strategy& strategy = strategies[s];
-      SCOPED_TRACE(strategy.name);
-      // Every row of the comparison in current dollars, as the table of its strategy gives them.
-      const std::vector<CsvRow> payout = reportRows(household, strategy, {"--dollars", "current"});
-      ASSERT_FALSE(payout.empty());
-      long long received = 0;
-      for (const CsvRow& row : payout) received += 12LL * std::stoll(row[11]);
-      const CsvRow& last = payout.back();
-      EXPECT_EQ(rows[s + 1],
-                (CsvRow{strategy.name, payout.front()[11], last[11], std::to_string(received),
-                        firstEmptyYear(payout, {14}), firstEmptyYear(payout, {12, 13}), last[12],
-                        last[13], last[14], "current"}));
+    for (const std::string dollars : {"current", "first-year"}) {
+      SCOPED_TRACE(household.name + " in " + dollars + " dollars");
+      ScratchFolder folder;
+      folder.write("RP", zovodamentFile(household));
+      std::vector<std::string> arguments{
+          "compare",  "--rp",           "RP",       "--span", std::to_string(household.span),
+          "--payout", household.payout, "--format", "csv"};
+      if (dollars != "current") arguments.insert(arguments.end(), {"--dollars", dollars});
+      const test_support::ReportRun run = runReport(folder, arguments);
+      EXPECT_EQ(run.status, 0) << run.err;
+      const std::vector<CsvRow> rows = csvRows(run.out);
+      ASSERT_EQ(rows.size(), 6u);
+      EXPECT_EQ(rows[0], csvRows("strategy,first_year_total,last_year_total,total_received,"
+                                 "ira_empty_year,savings_and_stock_empty_year,closing_savings,"
+                                 "closing_stock,closing_ira,dollars")
+                             .front());
+      const std::vector<Strategy> strategies = strategiesFor(household);
+      for (std::size_t s = 0; s < 5; ++s) {
+        const Strategy& strategy = strategies[s];
+        SCOPED_TRACE(strategy.name);
+        const std::vector<CsvRow> payout = reportRows(household, strategy, {"--dollars", dollars});
+        ASSERT_FALSE(payout.empty());
+        long long received = 0;
+        for (const CsvRow& row : payout) received += 12LL * std::stoll(row[11]);
+        const CsvRow& last = payout.back();
+        EXPECT_EQ(rows[s + 1],
+                  (CsvRow{strategy.name, payout.front()[11], last[11], std::to_string(received),
+                          firstEmptyYear(payout, {14}), firstEmptyYear(payout, {12, 13}), last[12],
+                          last[13], last[14], dollars}));
+      }
     }
   }
 }
@@ -425,8 +429,8 @@ TEST(ReportPayout, JsonHoldsTheInputsAndTheRowsOfTheCsv) {
       const nlohmann::json json = nlohmann::json::parse(run.out);
       EXPECT_EQ(json["inputs"]["strategy"]["name"], strategy.name);
       EXPECT_EQ(json["inputs"]["span"], household.span);
-      EXPECT_EQ(json["inputs"]["record"]["zovodamentYear"], int(household.record.zovodamentYear));
-      EXPECT_EQ(json["inputs"]["record"]["dataState"], int(household.record.dataState));
+      EXPECT_EQ(json["inputs"]["record"]["zovodament_year"], int(household.record.zovodamentYear));
+      EXPECT_EQ(json["inputs"]["record"]["data_state"], int(household.record.dataState));
       const std::vector<CsvRow> csv = reportRows(household, strategy);
       const CsvRow names = csvRows(kPayoutHeader).front();
       ASSERT_EQ(json["rows"].size(), csv.size());
