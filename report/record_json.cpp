@@ -4,8 +4,18 @@
 
 namespace report {
 
+// "zovodamentYear" as "zovodament_year": the files' names are snake case throughout.
 std::string recordFieldJsonName(const zovoda::RecordField& field) {
-  return std::string(field.name);
+  std::string name;
+  for (char c : field.name) {
+    if (c >= 'A' && c <= 'Z') {
+      name += '_';
+      name += char(c - 'A' + 'a');
+    } else {
+      name += c;
+    }
+  }
+  return name;
 }
 
 const zovoda::RecordField* recordFieldNamed(std::string_view jsonName) {

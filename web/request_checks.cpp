@@ -34,25 +34,25 @@ void require(bool holds, const std::string& field, const std::string& reason) {
 // The ranges of the answers of zovoda's data pages; codes only as the pages set them.
 void checkRecord(const zovoda::ZovodamentRecord& r) {
   require(oneOf(r.dataState, {0, zovoda::kOrdinaryData, zovoda::kChangeInAssetsPending}),
-          "dataState", "must be 1 (ordinary data) or 9 (a change in assets pending)");
-  require(r.zovodamentYear <= 2100, "zovodamentYear", "must be 2100 or earlier");
-  require(r.zovodamentAge >= 10 && r.zovodamentAge <= 110, "zovodamentAge", "must be 10 to 110");
-  require(oneOf(r.maritalStatus, {zovoda::kSingle, zovoda::kMarried}), "maritalStatus",
+          "data_state", "must be 1 (ordinary data) or 9 (a change in assets pending)");
+  require(r.zovodamentYear <= 2100, "zovodament_year", "must be 2100 or earlier");
+  require(r.zovodamentAge >= 10 && r.zovodamentAge <= 110, "zovodament_age", "must be 10 to 110");
+  require(oneOf(r.maritalStatus, {zovoda::kSingle, zovoda::kMarried}), "marital_status",
           "must be 1 (single) or 2 (married)");
-  require(r.spouseAge <= 120, "spouseAge", "must be 120 or less");
-  require(oneOf(r.ssStartCode, {2, 3, 4, 5}), "ssStartCode",
+  require(r.spouseAge <= 120, "spouse_age", "must be 120 or less");
+  require(oneOf(r.ssStartCode, {2, 3, 4, 5}), "ss_start_code",
           "must be 2 to 5 (social security from age 62 to 65)");
   const bool single = r.maritalStatus == zovoda::kSingle;
   require(oneOf(r.spouseSsStartCode, {2, 3, 4, 5}) || (single && r.spouseSsStartCode == 0),
-          "spouseSsStartCode", "must be 2 to 5 (social security from age 62 to 65)");
-  require(isWhole(r.ssMonthly), "ssMonthly", "must be whole dollars");
-  require(isWhole(r.spouseSsMonthly), "spouseSsMonthly", "must be whole dollars");
+          "spouse_ss_start_code", "must be 2 to 5 (social security from age 62 to 65)");
+  require(isWhole(r.ssMonthly), "ss_monthly", "must be whole dollars");
+  require(isWhole(r.spouseSsMonthly), "spouse_ss_monthly", "must be whole dollars");
   require(oneOf(r.pensionCola,
                 {zovoda::kPensionFixed, zovoda::kPensionKeepsPace, zovoda::kPensionIntermediate}),
-          "pensionCola", "must be 0 (fixed), 1 (keeps pace) or 2 (intermediate)");
+          "pension_cola", "must be 0 (fixed), 1 (keeps pace) or 2 (intermediate)");
   require(
       oneOf(r.realEstateGrowth, {0, zovoda::kRealEstateKeepsPace, zovoda::kRealEstateGrowsFaster}),
-      "realEstateGrowth", "must be 1 (keeps pace) or 2 (grows faster)");
+      "real_estate_growth", "must be 1 (keeps pace) or 2 (grows faster)");
 }
 
 bool isAmountItem(int index) {

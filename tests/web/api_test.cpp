@@ -126,7 +126,7 @@ TEST_F(WebServerTest, ARecordOrInventorySentAlongIsComputedAsTheSameFilesWouldBe
   const auto [status, sent] =
       post("/api/payout", {{"span", 25},
                            {"strategy", "constant-dollars"},
-                           {"record", {{"savingsBalance", 150000}, {"iraRate", 0.07}}}});
+                           {"record", {{"savings_balance", 150000}, {"ira_rate", 0.07}}}});
   ASSERT_EQ(status, 200) << sent;
   std::vector<std::string> rp = valueLines(data.read("RP"));
   rp[14] = "150000";
@@ -155,14 +155,14 @@ TEST_F(WebServerTest, SavesWriteTheFilesTheProgramsRead) {
     lines[27] = "5";  // an unused slot: written back as it was read
     return test_support::fileLines(lines);
   }());
-  const auto [status, saved] = put("/api/record", {{"savingsBalance", 123456.5}});
+  const auto [status, saved] = put("/api/record", {{"savings_balance", 123456.5}});
   ASSERT_EQ(status, 200) << saved;
   EXPECT_EQ(saved["saved"], data / "RP");
   const std::vector<std::string> rp = valueLines(data.read("RP"));
   ASSERT_EQ(rp.size(), 31u);
   EXPECT_EQ(rp[14], "123456.5");
   EXPECT_EQ(rp[27], "5");
-  EXPECT_EQ(json::parse(client->Get("/api/record")->body)["savingsBalance"], 123456.5);
+  EXPECT_EQ(json::parse(client->Get("/api/record")->body)["savings_balance"], 123456.5);
 
   const std::string one = data.read("ONE");
   const auto [netWorthStatus, netWorth] =
@@ -197,29 +197,29 @@ TEST_F(WebServerTest, RefusalsNameTheFieldAndWriteNothing) {
        "PUT",
        "/api/record",
        {{"X-Talloway-Token", token}, {"Host", "rebound.example:" + std::to_string(port)}},
-       R"({"savingsBalance": 1})",
+       R"({"savings_balance": 1})",
        403,
        "Host"},
       {"own name, other port", "GET", "/api/record", {{"Host", "127.0.0.1:1"}}, "", 403, "Host"},
-      {"no token", "PUT", "/api/record", {}, R"({"savingsBalance": 1})", 403, "X-Talloway-Token"},
+      {"no token", "PUT", "/api/record", {}, R"({"savings_balance": 1})", 403, "X-Talloway-Token"},
       {"wrong token",
        "PUT",
        "/api/record",
        {{"X-Talloway-Token", std::string(64, '0')}},
-       R"({"savingsBalance": 1})",
+       R"({"savings_balance": 1})",
        403,
        "X-Talloway-Token"},
       {"form body", "PUT", "/api/record", writes, "savingsBalance=1", 415, "Content-Type"},
       {"larger than 64 KiB", "PUT", "/api/record", writes,
-       R"({"savingsBalance": 1, "pad": ")" + std::string(65 * 1024, 'x') + "\"}", 413, nullptr},
-      {"text for a figure", "PUT", "/api/record", writes, R"({"savingsBalance": "lots"})", 400,
-       "savingsBalance"},
-      {"beyond single precision", "PUT", "/api/record", writes, R"({"iraBalance": 1e39})", 422,
-       "iraBalance"},
-      {"a number past any double", "PUT", "/api/record", writes, R"({"iraBalance": 1e999})", 400,
+       R"({"savings_balance": 1, "pad": ")" + std::string(65 * 1024, 'x') + "\"}", 413, nullptr},
+      {"text for a figure", "PUT", "/api/record", writes, R"({"savings_balance": "lots"})", 400,
+       "savings_balance"},
+      {"beyond single precision", "PUT", "/api/record", writes, R"({"ira_balance": 1e39})", 422,
+       "ira_balance"},
+      {"a number past any double", "PUT", "/api/record", writes, R"({"ira_balance": 1e999})", 400,
        nullptr},
-      {"age zovoda refuses", "PUT", "/api/record", writes, R"({"zovodamentAge": 9})", 422,
-       "zovodamentAge"},
+      {"age zovoda refuses", "PUT", "/api/record", writes, R"({"zovodament_age": 9})", 422,
+       "zovodament_age"},
       {"no such field", "PUT", "/api/record", writes, R"({"savings": 1})", 400, "savings"},
       {"not JSON", "PUT", "/api/record", writes, "{savingsBalance: 1", 400, nullptr},
       {"a path for a file", "PUT", "/api/networth?file=../RP", writes,

@@ -105,13 +105,13 @@ function chromium() {
 test("the page opens on the basic strategy over 25 years of the saved household", { skip }, async () => {
   assert.equal(await page.inputValue("#strategy"), "basic");
   assert.equal(await page.inputValue("#span"), "25");
-  assert.equal(await page.inputValue("#field-savingsBalance"), "95000");
+  assert.equal(await page.inputValue("#field-savings_balance"), "95000");
   assert.deepEqual(await tableFigures(page, "payout-table"),
     reportRows(["payout", "--span", "25", "--strategy", "basic", "--rp", path.join(data, "RP")]));
 });
 
 test("a typed savings balance and a switch of strategy give talloway-report's figures", { skip }, async () => {
-  await redrawn(page, () => page.fill("#field-savingsBalance", "150000"));
+  await redrawn(page, () => page.fill("#field-savings_balance", "150000"));
   const rp = changedRecord(path.join(data, "RP"), 14, "150000");
   assert.deepEqual(await tableFigures(page, "payout-table"),
     reportRows(["payout", "--span", "25", "--strategy", "basic", "--rp", rp]));
@@ -136,15 +136,15 @@ test("a typed savings balance and a switch of strategy give talloway-report's fi
 
 test("a figure zovoda would refuse is marked at its field and nothing is saved", { skip }, async () => {
   const before_ = fs.readFileSync(path.join(data, "RP"));
-  await page.fill("#field-zovodamentAge", "9");
+  await page.fill("#field-zovodament_age", "9");
   await page.waitForFunction(() => document.getElementById("payout-error").textContent !== "");
   assert.match(await page.textContent("#payout-error"), /^Age at Zovodament: must be 10 to 110/);
-  assert.equal(await page.getAttribute("#field-zovodamentAge", "aria-invalid"), "true");
+  assert.equal(await page.getAttribute("#field-zovodament_age", "aria-invalid"), "true");
   await page.click("#save-record");
   await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Not saved"));
   assert.deepEqual(fs.readFileSync(path.join(data, "RP")), before_);
-  await redrawn(page, () => page.fill("#field-zovodamentAge", "65"));
-  assert.equal(await page.getAttribute("#field-zovodamentAge", "aria-invalid"), null);
+  await redrawn(page, () => page.fill("#field-zovodament_age", "65"));
+  assert.equal(await page.getAttribute("#field-zovodament_age", "aria-invalid"), null);
 });
 
 test("Save writes RP and says where; zovoda then shows the new figures", { skip }, async () => {
@@ -182,7 +182,7 @@ test("keyboard alone: the first stops of Tab are the skip link and the first fie
   await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement.className), "skip");
   await page.keyboard.press("Tab");
-  assert.equal(await page.evaluate(() => document.activeElement.id), "field-zovodamentYear");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "field-zovodament_year");
   assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle), "solid");
   for (const field of await page.$$("#record-form input, #record-form select"))
     assert.ok(await field.evaluate((control) => control.labels.length === 1 && control.labels[0].textContent !== ""));
@@ -200,7 +200,7 @@ test("printed: the results only, each from a page of its own", { skip }, async (
 
 test("a typed change reaches the redrawn table (median of 20) and screenshots", { skip }, async () => {
   await page.evaluate(() => { window.tallowayRedraws = []; });
-  for (let i = 0; i < 20; ++i) await redrawn(page, () => page.fill("#field-savingsBalance", String(100000 + 1000 * i)));
+  for (let i = 0; i < 20; ++i) await redrawn(page, () => page.fill("#field-savings_balance", String(100000 + 1000 * i)));
   const times = (await page.evaluate(() => window.tallowayRedraws)).sort((a, b) => a - b);
   const median = (times[9] + times[10]) / 2;
   console.log(`typed change to redrawn payout table: median ${median.toFixed(1)} ms of 20`);

@@ -117,7 +117,7 @@ function buildRecordForm() {
     form.append(fieldset);
   }
   form.addEventListener("input", (event) => {
-    if (event.target.name === "maritalStatus") marriedChanged();
+    if (event.target.name === "marital_status") marriedChanged();
     unsaved.record = true;
     changed();
   });
@@ -141,7 +141,7 @@ function showRecord(record) {
 }
 
 function marriedChanged() {
-  const married = byId("field-maritalStatus").value !== "1";
+  const married = byId("field-marital_status").value !== "1";
   for (const field of fieldsByName.values()) {
     if (field.spouse) byId(`field-${field.name}`).disabled = !married;
   }
@@ -155,9 +155,9 @@ function formRecord() {
     record[field.name] = field.percent ? fractionOf(value) : value;
   }
   // A single person has no spouse's age or benefit, as zovoda's first page sets them.
-  if (record.maritalStatus === 1) {
-    record.spouseAge = 0;
-    record.spouseSsMonthly = 0;
+  if (record.marital_status === 1) {
+    record.spouse_age = 0;
+    record.spouse_ss_monthly = 0;
   }
   return record;
 }

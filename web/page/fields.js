@@ -7,29 +7,29 @@ const recordPages = [
   {
     title: "Zovodament data",
     fields: [
-      { name: "zovodamentYear", label: "Zovodament Year (Date)", unit: "year" },
-      { name: "zovodamentAge", label: "Age at Zovodament", unit: "years" },
+      { name: "zovodament_year", label: "Zovodament Year (Date)", unit: "year" },
+      { name: "zovodament_age", label: "Age at Zovodament", unit: "years" },
       {
-        name: "maritalStatus", label: "Married?", choices: [[1, "No (n)"], [2, "Yes (y)"]],
+        name: "marital_status", label: "Married?", choices: [[1, "No (n)"], [2, "Yes (y)"]],
       },
-      { name: "spouseAge", label: "Age of Spouse at Your Zovodament", unit: "years", spouse: true },
-      { name: "inflationPercent", label: "Expected Inflation Rate", unit: "%" },
+      { name: "spouse_age", label: "Age of Spouse at Your Zovodament", unit: "years", spouse: true },
+      { name: "inflation_percent", label: "Expected Inflation Rate", unit: "%" },
       {
-        name: "ssStartCode", label: "Social Security to Start at Age",
+        name: "ss_start_code", label: "Social Security to Start at Age",
         choices: [[2, "62"], [3, "63"], [4, "64"], [5, "65"]],
       },
-      { name: "ssMonthly", label: "Your Expected Monthly Social Security Income", unit: "$/month" },
+      { name: "ss_monthly", label: "Your Expected Monthly Social Security Income", unit: "$/month" },
     ],
   },
   {
     title: "Spouse's social security",
     fields: [
       {
-        name: "spouseSsStartCode", label: "Spouse's Social Security to Start at Age", spouse: true,
+        name: "spouse_ss_start_code", label: "Spouse's Social Security to Start at Age", spouse: true,
         choices: [[0, "—"], [2, "62"], [3, "63"], [4, "64"], [5, "65"]],
       },
       {
-        name: "spouseSsMonthly", label: "Spouse's Expected Monthly Soc. Sec. Income",
+        name: "spouse_ss_monthly", label: "Spouse's Expected Monthly Soc. Sec. Income",
         unit: "$/month", spouse: true,
       },
     ],
@@ -37,54 +37,54 @@ const recordPages = [
   {
     title: "Enter monthly amounts",
     fields: [
-      { name: "pensionMonthly", label: "Pension/Annuity Income", unit: "$/month" },
-      { name: "realEstateMonthly", label: "Real Estate Income", unit: "$/month" },
-      { name: "otherMonthly", label: "Other Income", unit: "$/month" },
+      { name: "pension_monthly", label: "Pension/Annuity Income", unit: "$/month" },
+      { name: "real_estate_monthly", label: "Real Estate Income", unit: "$/month" },
+      { name: "other_monthly", label: "Other Income", unit: "$/month" },
     ],
   },
   {
     title: "Enter principal amounts",
     fields: [
-      { name: "iraBalance", label: "IRA/Keogh", unit: "$" },
-      { name: "savingsBalance", label: "Savings Accts/Bonds", unit: "$" },
-      { name: "stocksBalance", label: "Stocks/Mutual Funds", unit: "$" },
+      { name: "ira_balance", label: "IRA/Keogh", unit: "$" },
+      { name: "savings_balance", label: "Savings Accts/Bonds", unit: "$" },
+      { name: "stocks_balance", label: "Stocks/Mutual Funds", unit: "$" },
     ],
   },
   {
     title: "Interest on IRA, savings & stocks",
     fields: [
-      { name: "iraRate", label: "Interest Expected on IRA", unit: "%", percent: true },
-      { name: "savingsRate", label: "Interest Expected on Savings", unit: "%", percent: true },
-      { name: "dividendRate", label: "Expected Dividend Rate on Stocks", unit: "%", percent: true },
+      { name: "ira_rate", label: "Interest Expected on IRA", unit: "%", percent: true },
+      { name: "savings_rate", label: "Interest Expected on Savings", unit: "%", percent: true },
+      { name: "dividend_rate", label: "Expected Dividend Rate on Stocks", unit: "%", percent: true },
     ],
   },
   {
     title: "Other input data",
     fields: [
       {
-        name: "pensionCola", label: "Pension cost-of-living adjustments",
+        name: "pension_cola", label: "Pension cost-of-living adjustments",
         choices: [[0, "Fixed Pension, No Adjustment (f)"], [1, "Keeps Pace with Inflation (k)"],
                   [2, "Intermediate (i)"]],
       },
-      { name: "pensionColaPercent", label: "Yearly pension adjustment (intermediate)", unit: "%" },
+      { name: "pension_cola_percent", label: "Yearly pension adjustment (intermediate)", unit: "%" },
       {
-        name: "realEstateGrowth", label: "Real Estate Income",
+        name: "real_estate_growth", label: "Real Estate Income",
         choices: [[0, "—"], [1, "Keeps pace with inflation (k)"],
                   [2, "Grows faster than inflation (g)"]],
       },
-      { name: "realEstateGrowthPercent", label: "Annual rate of real growth expected", unit: "%" },
+      { name: "real_estate_growth_percent", label: "Annual rate of real growth expected", unit: "%" },
     ],
   },
   {
     title: "Kept in the file",
     fields: [
       {
-        name: "dataState", label: "Data state",
+        name: "data_state", label: "Data state",
         choices: [[0, "—"], [1, "Ordinary data"], [9, "Change in assets pending"]],
       },
-      { name: "ssEnteredMonthly", label: "Your social security as typed in", unit: "$/month" },
+      { name: "ss_entered_monthly", label: "Your social security as typed in", unit: "$/month" },
       {
-        name: "spouseSsEnteredMonthly", label: "Spouse's social security as typed in",
+        name: "spouse_ss_entered_monthly", label: "Spouse's social security as typed in",
         unit: "$/month",
       },
     ],
