@@ -113,9 +113,9 @@ TEST_F(WebServerTest, ResultsAreTheDocumentsOfTalloway_report) {
             report({"compare", "--span", "25", "--payout", "7000"}));
   EXPECT_EQ(post("/api/compare", {{"span", 20}, {"law", "both"}}).second,
             report({"compare", "--span", "20", "--law", "both"}));
-  EXPECT_EQ(post("/api/stress", {{"span", 25}, {"paths", 500}, {"seed", 7}, {"payout", 8000}})
-                .second,
-            report({"stress", "--span", "25", "--paths", "500", "--seed", "7", "--payout", "8000"}));
+  EXPECT_EQ(
+      post("/api/stress", {{"span", 25}, {"paths", 500}, {"seed", 7}, {"payout", 8000}}).second,
+      report({"stress", "--span", "25", "--paths", "500", "--seed", "7", "--payout", "8000"}));
   EXPECT_EQ(post("/api/networth-projection", {{"file", "TWO"}}).second,
             report({"networth", "--file", data / "TWO"}));
 }
@@ -256,10 +256,20 @@ TEST_F(WebServerTest, RefusalsNameTheFieldAndWriteNothing) {
        R"({"span": 5, "payout": -100})",
        422,
        "payout"},
-      {"a history file for the stress test", "POST", "/api/stress", {},
-       R"({"span": 5, "history": "/etc/passwd"})", 400, "history"},
-      {"a volatility below 0", "POST", "/api/stress", {}, R"({"span": 5, "stock_volatility": -3})",
-       422, "stock_volatility"},
+      {"a history file for the stress test",
+       "POST",
+       "/api/stress",
+       {},
+       R"({"span": 5, "history": "/etc/passwd"})",
+       400,
+       "history"},
+      {"a volatility below 0",
+       "POST",
+       "/api/stress",
+       {},
+       R"({"span": 5, "stock_volatility": -3})",
+       422,
+       "stock_volatility"},
       {"a static file by path", "GET", "/../RP", {}, "", 404, nullptr},
   };
   const std::map<std::string, std::string> before = files();
