@@ -69,8 +69,10 @@ YearChart fanChartOf(const FanPanel& panel) {
   chart.unit = "first-year dollars";
   chart.bands = {{"10th-90th percentile", panel.p10, panel.p90, kSkyBlue, 0.35},
                  {"25th-75th percentile", panel.p25, panel.p75, kSkyBlue, 0.75}};
+  // The plan runs close beside the median: its dashes go over it without an edge that would
+  // hide it.
   chart.lines = {{{"Median", panel.p50, kBlue}, Axis::Left, Stroke::Solid, true},
-                 {{"Own plan", panel.plan, kOrange}, Axis::Left, Stroke::Dashed}};
+                 {{"Own plan", panel.plan, kOrange}, Axis::Left, Stroke::Dashed, false, false}};
   if (panel.floor) {
     chart.lines.push_back(
         {{"Floor", std::vector<double>(panel.years.size(), *panel.floor), kVermillion},

@@ -62,6 +62,9 @@ struct Line {
   Axis axis = Axis::Left;
   Stroke stroke = Stroke::Solid;
   bool heavy = false;  // the chart's main figure: drawn wider than the others
+  // A white edge that sets the line off from what lies beneath; none for a line drawn over one
+  // it runs beside, which the edge would hide.
+  bool cased = true;
 };
 
 // A shaded range per year, low to high, drawn beneath the lines (a fan chart's percentiles).

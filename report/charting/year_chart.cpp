@@ -174,7 +174,8 @@ void drawBody(Plot& plot, const YearChart& chart, const Axes& axes, bool titles)
   const auto drawLines = [&](Axis axis) {
     for (const Line& line : chart.lines) {
       if (line.axis != axis) continue;
-      plot.line(years, line.series.values, line.series.colour, line.heavy ? 3.5 : 2.5, line.stroke);
+      plot.line(years, line.series.values, line.series.colour, line.heavy ? 3.5 : 2.5, line.stroke,
+                line.cased);
     }
   };
   drawLines(Axis::Left);
