@@ -1,6 +1,22 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/report_output_before.hpp"
+#include "console/value_file.hpp"
 #include "report/comparison.hpp"
+#include "report/payout_document.hpp"
+#include "zovoda/record_file.hpp"
+
+extern char** environ;
 
 namespace {
 
@@ -46,5 +62,106 @@ void compareFiveStrategies40Years(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * 5 * 41);
 }
 BENCHMARK(compareFiveStrategies40Years);
+
+// The basic run of that household over 100 years (101 rows), as `payout --span 100`.
+report::PayoutInputs basic100Years() {
+  report::PayoutInputs inputs;
+  inputs.record = household();
+  inputs.strategy = zovoda::PayoutStrategy::Basic;
+  inputs.timeSpan = 100;
+  return inputs;
+}
+
+// The floor of a table's output: the engine's years alone, each row handed to a callback that
+// keeps nothing.
+void payoutEngine100Years(benchmark::State& bench) {
+  const report::PayoutInputs inputs = basic100Years();
+  for (auto _ : bench) {
+    float last = 0;
+    const auto failure =
+        report::runPayoutRows(inputs, [&last](const report::PayoutRow& row) { last = row.total; });
+    benchmark::DoNotOptimize(last);
+    benchmark::DoNotOptimize(failure);
+  }
+  bench.SetItemsProcessed(bench.iterations() * 101);
+}
+BENCHMARK(payoutEngine100Years);
+
+// The CSV of those rows alone (the rows computed once beforehand), streamed into a string.
+void payoutCsvOutput100Years(benchmark::State& bench) {
+  const report::PayoutInputs inputs = basic100Years();
+  const report::PayoutTable table = report::runPayoutTable(inputs);
+  std::string out;
+  for (auto _ : bench) {
+    out.clear();
+    report::PayoutDocument document(report::Format::Csv, inputs,
+                                    [&out](std::string_view bytes) { out += bytes; });
+    for (const report::PayoutRow& row : table.rows) document.row(row);
+    document.end(table.failure);
+    benchmark::DoNotOptimize(out.data());
+  }
+  bench.SetItemsProcessed(bench.iterations() * 101);
+}
+BENCHMARK(payoutCsvOutput100Years);
+
+// The same CSV as it was formed before: the JSON document built too, every figure a string.
+void payoutCsvOutput100YearsBefore(benchmark::State& bench) {
+  const report::PayoutInputs inputs = basic100Years();
+  const report::PayoutTable table = report::runPayoutTable(inputs);
+  for (auto _ : bench) {
+    const std::string out = report_before::payoutCsv(inputs, table);
+    benchmark::DoNotOptimize(out.data());
+  }
+  bench.SetItemsProcessed(bench.iterations() * 101);
+}
+BENCHMARK(payoutCsvOutput100YearsBefore);
+
+// Whole processes, one fork, exec and wait an iteration, standard output to /dev/null: the
+// program against a trivial program linked with the same libraries, in the same run.
+void runProcess(benchmark::State& bench, std::vector<std::string> arguments) {
+  const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  long peak = 0;
+  for (auto _ : bench) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(nothing, STDIN_FILENO);
+      ::dup2(nothing, STDOUT_FILENO);
+      ::execve(argv[0], argv.data(), environ);
+      ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      bench.SkipWithError("the program failed");
+      break;
+    }
+    peak = std::max(peak, usage.ru_maxrss);
+  }
+  ::close(nothing);
+  bench.counters["peak_kB"] = double(peak);
+}
+
+void processTrivialLinkedAlike(benchmark::State& bench) {
+  runProcess(bench, {REPORT_FLOOR_PATH});
+}
+
+void processPayoutCsv100Years(benchmark::State& bench) {
+  std::string folder = (std::filesystem::temp_directory_path() / "talloway-bench-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) return bench.SkipWithError("no scratch folder");
+  const std::string rp = folder + "/RP";
+  zovoda::ZovodamentSlots slots{};
+  zovoda::recordToSlots(household(), slots);
+  console::writeValueFile(rp, slots);
+  runProcess(bench, {REPORT_PATH, "payout", "--span", "100", "--strategy", "basic", "--rp", rp,
+                     "--format", "csv"});
+  std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(processTrivialLinkedAlike)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(processPayoutCsv100Years)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
