@@ -16,6 +16,7 @@
 
 #include "tests/e2e/fault_run.hpp"
 #include "tests/e2e/harness.hpp"
+#include "tests/support/sanitized.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 namespace {
@@ -139,13 +140,7 @@ TEST(FaultFiles, ShortGarbageAndBinaryFilesEndAsTheRulesSay) {
 // The address space a run may take: far above what the programs need, far below a file read
 // whole. The sanitizers reserve more than that for their own bookkeeping, so they run without.
 std::optional<rlim_t> memoryLimit() {
-#if defined(__SANITIZE_ADDRESS__)
-  return std::nullopt;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return std::nullopt;
-#endif
-#endif
+  if (test_support::kSanitized) return std::nullopt;
   return rlim_t(256) << 20;
 }
 

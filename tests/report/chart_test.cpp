@@ -8,6 +8,7 @@
 #include "tests/report/report_run.hpp"
 #include "tests/support/file_lines.hpp"
 #include "tests/support/households.hpp"
+#include "tests/support/sanitized.hpp"
 #include "zovoda/zovoda_state.hpp"
 
 namespace {
@@ -38,17 +39,7 @@ std::string zovodamentFile(float zovodamentYear = 2028) {
                                            .pensionColaPercent = 2});
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using test_support::kSanitized;
 
 TEST(ChartFiles, ThePlottingLibrariesAreLoadedOnlyForAChart) {
   ScratchFolder folder;

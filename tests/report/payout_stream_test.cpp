@@ -13,6 +13,7 @@
 #include "report/payout_table.hpp"
 #include "tests/report/report_run.hpp"
 #include "tests/support/households.hpp"
+#include "tests/support/sanitized.hpp"
 #include "zovoda/income_tax_math.hpp"
 
 namespace {
@@ -109,6 +110,7 @@ std::pair<int, long> runMeasured(const ScratchFolder& folder, const std::string&
 }
 
 TEST(ReportStream, AMillionYearsTakeNoMoreMemoryThanAHundred) {
+  if (test_support::kSanitized) GTEST_SKIP() << "freed memory stays in the sanitizer's quarantine";
   ScratchFolder folder;
   folder.write("RP", test_support::zovodamentFileText(steadyHousehold()));
   const std::string payout = "payout --strategy basic --rp RP --span ";
