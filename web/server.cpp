@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <sys/random.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,6 +104,12 @@ WebServer::WebServer(ServerSettings settings)
   // An answer is written in pieces (headers, body): without this the second waits for the
   // client's delayed acknowledgement, tens of milliseconds.
   server.set_tcp_nodelay(true);
+  // The library's default, SO_REUSEPORT, would let a second server take a port that is taken
+  // and share its requests; SO_REUSEADDR alone still lets a server start again at once.
+  server.set_socket_options([](int socket) {
+    int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
 
   server.set_pre_routing_handler([this](const httplib::Request& request,
                                         httplib::Response& response) {

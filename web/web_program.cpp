@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -18,12 +19,29 @@ namespace {
 constexpr int kUsageStatus = 64;
 
 // Ctrl+C and SIGTERM end the server from a thread of their own: the signals are blocked in
-// every thread, so a save in progress finishes and the answers in flight are sent.
+// every thread, so a save in progress finishes and the answers in flight are sent. A shell
+// starts a background command with SIGINT ignored, which would make it lost to the waiting
+// thread; a hang-up stays ignored where the starter asked for that (nohup).
 sigset_t endingSignals() {
   sigset_t signals;
   sigemptyset(&signals);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+  for (int signal : {SIGINT, SIGTERM}) {
+    std::signal(signal, SIG_DFL);
+    sigaddset(&signals, signal);
+  }
+  struct sigaction hangUp {};
+  if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
+    sigaddset(&signals, SIGHUP);
   return signals;
+}
+
+// The page of the build, or of an installed program the one in share/talloway-web beside bin/.
+std::filesystem::path defaultPageFolder() {
+  const std::filesystem::path built = TALLOWAY_WEB_PAGE;
+  if (std::filesystem::exists(built / "index.html")) return built;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return program.parent_path().parent_path() / "share" / "talloway-web";
 }
 
 }  // namespace
@@ -42,7 +60,8 @@ int runWeb(int argc, const char* const* argv) {
                  "the address to listen on (default 127.0.0.1, this machine only)");
   app.add_option("--data", data, "the data folder (default TALLOWAY_DATA or ~/.talloway)");
   app.add_option("--page", settings.pageFolder, "the folder of the page's files")
-      ->default_val(std::string(TALLOWAY_WEB_PAGE));
+      ->default_str(defaultPageFolder().string());
+  settings.pageFolder = defaultPageFolder();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

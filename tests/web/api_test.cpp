@@ -294,6 +294,13 @@ TEST_F(WebServerTest, RefusalsNameTheFieldAndWriteNothing) {
   EXPECT_EQ(files(), before);
 }
 
+TEST_F(WebServerTest, ATakenPortGivesTheNextFreeOne) {
+  web::WebServer second(web::ServerSettings{"127.0.0.1", port, true, data.path(), WEB_PAGE_PATH});
+  EXPECT_GT(second.bind(), port);
+  web::WebServer strict(web::ServerSettings{"127.0.0.1", port, false, data.path(), WEB_PAGE_PATH});
+  EXPECT_THROW(strict.bind(), std::runtime_error);
+}
+
 TEST_F(WebServerTest, ThePageCarriesTheTokenOfThisStart) {
   const auto page = client->Get("/");
   ASSERT_EQ(page->status, 200);

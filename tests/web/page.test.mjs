@@ -198,6 +198,16 @@ test("printed: the results only, each from a page of its own", { skip }, async (
   await page.emulateMedia({ media: "screen" });
 });
 
+test("Ctrl+C ends the server cleanly", { skip }, async () => {
+  const { server: other } = await startServer(data);
+  let out = "";
+  other.stdout.on("data", (bytes) => { out += bytes; });
+  const ended = new Promise((resolve) => other.on("exit", (status, signal) => resolve({ status, signal })));
+  other.kill("SIGINT");
+  assert.deepEqual(await ended, { status: 0, signal: null });
+  assert.match(out, /talloway-web: ended/);
+});
+
 test("a typed change reaches the redrawn table (median of 20) and screenshots", { skip }, async () => {
   await page.evaluate(() => { window.tallowayRedraws = []; });
   for (let i = 0; i < 20; ++i) await redrawn(page, () => page.fill("#field-savings_balance", String(100000 + 1000 * i)));
