@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "web/api.hpp"
 #include "web/page_files.hpp"
@@ -226,9 +228,11 @@ int WebServer::bind() {
 
 void WebServer::run() {
   server_->listen_after_bind();
+  ran_ = true;
 }
 
 void WebServer::stop() {
+  while (!server_->is_running() && !ran_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   server_->stop();
 }
 

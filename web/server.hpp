@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -34,7 +35,8 @@ class WebServer {
   int bind();
   // Answers requests until stop(); after bind().
   void run();
-  // From any thread.
+  // From any thread, once run() has been called or is about to be: a stop that comes before the
+  // server listens waits for it, so that it is never lost.
   void stop();
 
   const std::string& token() const { return token_; }
@@ -48,6 +50,7 @@ class WebServer {
   std::string token_;
   std::set<std::string> hosts_;
   bool anyAddressHost_ = false;
+  std::atomic<bool> ran_ = false;
   std::unique_ptr<httplib::Server> server_;
   struct Routes;
   std::unique_ptr<Routes> routes_;
