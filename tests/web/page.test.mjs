@@ -66,10 +66,13 @@ async function tableFigures(page, id) {
   return rows.map((cells) => cells.map((text) => (text === "" ? null : Number(text.replaceAll(",", "")))));
 }
 
+// After the change, every result shows it (the payout table redrawn, and the others answered).
 async function redrawn(page, change) {
   const count = await page.evaluate(() => window.tallowayRedraws.length);
   await change();
   await page.waitForFunction((n) => window.tallowayRedraws.length > n, count, { timeout: 10000 });
+  await page.waitForFunction(() => [...document.querySelectorAll(".result")]
+    .every((result) => result.dataset.drawn === document.body.dataset.generation), null, { timeout: 10000 });
 }
 
 let data, server, address, context, page;
@@ -127,7 +130,6 @@ test("a typed savings balance and a switch of strategy give talloway-report's fi
     reportRows(["payout", "--span", "25", "--strategy", "constant-dollars", "--law", "2026", "--rp", rp]));
 
   // The stress test of the same household, law and payout, over the page's paths and seed.
-  await page.waitForFunction(() => document.querySelector("#stress-table tbody tr"));
   const stress = JSON.parse(execFileSync(env.TALLOWAY_REPORT, ["stress", "--span", "25", "--payout", "3000",
     "--paths", "2000", "--seed", "1993", "--law", "2026", "--rp", rp, "--format", "json"], { encoding: "utf8" }));
   assert.deepEqual(await tableFigures(page, "stress-table").then((rows) => rows.map((r) => r.slice(1))),

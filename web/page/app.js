@@ -411,6 +411,7 @@ let inFlight = null;
 
 async function recompute() {
   const mine = ++generation;
+  document.body.dataset.generation = String(mine);
   if (inFlight) inFlight.abort();
   const controller = new AbortController();
   inFlight = controller;
@@ -447,6 +448,8 @@ async function recompute() {
       byId(where).textContent = "";
       show(answer);
     }
+    // Which change each result shows, for whoever waits for all of them.
+    byId(where).closest(".result").dataset.drawn = String(mine);
   }));
 }
 
