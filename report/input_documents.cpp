@@ -12,14 +12,22 @@ nlohmann::ordered_json payoutDocument(const PayoutInputs& inputs) {
 
 nlohmann::ordered_json comparisonDocument(const zovoda::ZovodamentRecord& record, float timeSpan,
                                           std::optional<float> requiredPayout,
-                                          const LawSetting& law) {
+                                          const LawSetting& law, Dollars dollars) {
   std::vector<ComparisonRow> rows;
-  for (const StrategyRun& run :
-       runStrategies(record, timeSpan, requiredPayout, law.laws, law.stateTaxPercent)) {
-    rows.push_back(summarize(run.strategy, run.table));
-    rows.back().law = run.law;
+  for (const StrategyName& strategy : kStrategies) {
+    for (zovoda::TaxLaw runLaw : law.laws) {
+      std::optional<PayoutInputs> inputs =
+          comparedInputs(record, strategy, timeSpan, requiredPayout, runLaw, law.stateTaxPercent);
+      if (!inputs) continue;
+      inputs->dollars = dollars;
+      ComparisonRow& summary = rows.emplace_back();
+      summary.strategy = strategy;
+      summary.law = runLaw;
+      summary.failure =
+          runPayoutRows(*inputs, [&](const PayoutRow& row) { addToSummary(summary, row); });
+    }
   }
-  return comparisonJson(record, timeSpan, requiredPayout, rows, law);
+  return comparisonJson(record, timeSpan, requiredPayout, rows, law, dollars);
 }
 
 nlohmann::ordered_json netWorthDocument(const std::string& file,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "orbek/orbek_state.hpp"
+#include "report/dollars.hpp"
 #include "report/payout_table.hpp"
 #include "report/tax_laws.hpp"
 
@@ -17,7 +18,8 @@ nlohmann::ordered_json payoutDocument(const PayoutInputs& inputs);
 
 nlohmann::ordered_json comparisonDocument(const zovoda::ZovodamentRecord& record, float timeSpan,
                                           std::optional<float> requiredPayout,
-                                          const LawSetting& law = {});
+                                          const LawSetting& law = {},
+                                          Dollars dollars = Dollars::Current);
 
 // `file` is the name the document gives the inventory ("ONE").
 nlohmann::ordered_json netWorthDocument(const std::string& file,

@@ -222,7 +222,7 @@ Reply Api::payout(const std::string& body) const {
   return answered([&] {
     const json options = bodyObject(body);
     onlyKeys(options, {"span", "strategy", "payout", "tax", "pension_taxable",
-                       "bond_interest_tax_free", "law", "state_tax", "record"});
+                       "bond_interest_tax_free", "law", "state_tax", "dollars", "record"});
     report::PayoutInputs inputs;
     readPayoutOptions(options, inputs);
     inputs.record = recordOf(data_, options);
@@ -233,13 +233,15 @@ Reply Api::payout(const std::string& body) const {
 Reply Api::compare(const std::string& body) const {
   return answered([&] {
     const json options = bodyObject(body);
-    onlyKeys(options, {"span", "payout", "law", "state_tax", "record"});
+    onlyKeys(options, {"span", "payout", "law", "state_tax", "dollars", "record"});
     const float span = checkedSpan(options);
     std::optional<float> payout;
     if (const auto sent = options.find("payout"); sent != options.end())
       payout = checkedPayout(*sent);
     const report::LawSetting law = checkedLaw(options, true);
-    return Reply{200, report::comparisonDocument(recordOf(data_, options), span, payout, law)};
+    const report::Dollars dollars = checkedDollars(options).value_or(report::Dollars::Current);
+    return Reply{200,
+                 report::comparisonDocument(recordOf(data_, options), span, payout, law, dollars)};
   });
 }
 

@@ -168,6 +168,15 @@ report::LawSetting checkedLaw(const json& body, bool both) {
   }
 }
 
+std::optional<report::Dollars> checkedDollars(const json& body) {
+  const auto dollars = body.find("dollars");
+  if (dollars == body.end()) return std::nullopt;
+  const std::optional<report::Dollars> named =
+      dollars->is_string() ? report::dollarsNamed(dollars->get<std::string>()) : std::nullopt;
+  if (!named) throw Refusal(kUnprocessable, "dollars", "must be current or first-year");
+  return named;
+}
+
 void readPayoutOptions(const json& body, report::PayoutInputs& inputs) {
   inputs.timeSpan = checkedSpan(body);
   const auto strategy = body.find("strategy");
@@ -203,6 +212,8 @@ void readPayoutOptions(const json& body, report::PayoutInputs& inputs) {
   const report::LawSetting law = checkedLaw(body, false);
   inputs.law = law.laws.front();
   tax.stateTaxPercent = law.stateTaxPercent;
+  // zovoda's own dollars for the strategy unless asked, as talloway-report payout has them.
+  inputs.dollars = checkedDollars(body).value_or(report::engineDollars(inputs.strategy));
 }
 
 }  // namespace web

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "orbek/orbek_state.hpp"
+#include "report/dollars.hpp"
 #include "report/payout_table.hpp"
 #include "report/tax_laws.hpp"
 
@@ -35,12 +36,15 @@ void overlayRecord(const nlohmann::json& fields, zovoda::ZovodamentRecord& recor
 bool overlayInventory(const nlohmann::json& items, orbek::NetWorthInventory& inventory);
 
 // The options of one payout table: span, strategy, payout, tax, pension_taxable,
-// bond_interest_tax_free, law, state_tax; the record is the caller's.
+// bond_interest_tax_free, law, state_tax, dollars; the record is the caller's.
 void readPayoutOptions(const nlohmann::json& body, report::PayoutInputs& inputs);
 
 // "law" (1993, 2026, or both where `both`) and "state_tax" as talloway-report's --law and
 // --state-tax take them.
 report::LawSetting checkedLaw(const nlohmann::json& body, bool both);
+
+// "dollars": "current" or "first-year" as --dollars takes them; none when not given.
+std::optional<report::Dollars> checkedDollars(const nlohmann::json& body);
 
 // The span of a table: whole years, 0 to kLongestSpan.
 float checkedSpan(const nlohmann::json& body);

@@ -100,6 +100,8 @@ TEST_F(WebServerTest, ResultsAreTheDocumentsOfTalloway_report) {
         "85", "--bond-interest-tax-free"}},
       {{{"span", 12}, {"strategy", "after-tax"}},
        {"payout", "--span", "12", "--strategy", "after-tax"}},
+      {{{"span", 25}, {"strategy", "constant-dollars"}, {"dollars", "current"}},
+       {"payout", "--span", "25", "--strategy", "constant-dollars", "--dollars", "current"}},
       {{{"span", 30}, {"strategy", "after-tax"}, {"law", "2026"}, {"state_tax", 4.5}},
        {"payout", "--span", "30", "--strategy", "after-tax", "--law", "2026", "--state-tax",
         "4.5"}},
@@ -111,8 +113,8 @@ TEST_F(WebServerTest, ResultsAreTheDocumentsOfTalloway_report) {
   }
   EXPECT_EQ(post("/api/compare", {{"span", 25}, {"payout", 7000}}).second,
             report({"compare", "--span", "25", "--payout", "7000"}));
-  EXPECT_EQ(post("/api/compare", {{"span", 20}, {"law", "both"}}).second,
-            report({"compare", "--span", "20", "--law", "both"}));
+  EXPECT_EQ(post("/api/compare", {{"span", 20}, {"law", "both"}, {"dollars", "first-year"}}).second,
+            report({"compare", "--span", "20", "--law", "both", "--dollars", "first-year"}));
   EXPECT_EQ(
       post("/api/stress", {{"span", 25}, {"paths", 500}, {"seed", 7}, {"payout", 8000}}).second,
       report({"stress", "--span", "25", "--paths", "500", "--seed", "7", "--payout", "8000"}));

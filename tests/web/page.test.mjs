@@ -129,6 +129,15 @@ test("a typed savings balance and a switch of strategy give talloway-report's fi
   assert.deepEqual(await tableFigures(page, "payout-table"),
     reportRows(["payout", "--span", "25", "--strategy", "constant-dollars", "--law", "2026", "--rp", rp]));
 
+  await redrawn(page, () => page.selectOption("#dollars", "current"));
+  assert.deepEqual(await tableFigures(page, "payout-table"),
+    reportRows(["payout", "--span", "25", "--strategy", "constant-dollars", "--law", "2026", "--dollars", "current",
+      "--rp", rp]));
+  await redrawn(page, () => page.selectOption("#dollars", "first-year"));
+  assert.deepEqual(await tableFigures(page, "comparison-table").then((rows) => rows.map((r) => r.slice(1))),
+    reportRows(["compare", "--span", "25", "--payout", "3000", "--law", "2026", "--dollars", "first-year", "--rp", rp])
+      .map((r) => r.slice(1, -1)));
+
   // The stress test of the same household, law and payout, over the page's paths and seed.
   const stress = JSON.parse(execFileSync(env.TALLOWAY_REPORT, ["stress", "--span", "25", "--payout", "3000",
     "--paths", "2000", "--seed", "1993", "--law", "2026", "--rp", rp, "--format", "json"], { encoding: "utf8" }));

@@ -258,8 +258,9 @@ function showPayout(document_) {
   const rows = document_.rows;
   const inputs = document_.inputs;
   const law = inputs.law ? `, tax law of ${inputs.law}` : "";
+  const dollars = inputs.dollars ? `, ${inputs.dollars} dollars` : "";
   byId("payout-title").textContent =
-    `Payout table: ${strategyLabels.get(inputs.strategy.name)} strategy over ${inputs.span} years${law}`;
+    `Payout table: ${strategyLabels.get(inputs.strategy.name)} strategy over ${inputs.span} years${law}${dollars}`;
   // The dollars of every row are the document's, named with its inputs.
   renderTable(byId("payout-table"), rows, ["dollars"]);
   if (changedAt !== null) {
@@ -325,9 +326,13 @@ function showNetWorth(document_) {
 }
 
 // The tax law of the payout table and of the comparison.
+// The tax law and the dollars of the payout table and of the comparison. zovoda shows a payout
+// table in the dollars its strategy counts in, and the comparison is in current dollars.
 function lawOptions() {
   const law = byId("law").value;
-  return law === "2026" ? { law, state_tax: typedFigure(byId("state-tax").value) } : { law };
+  const options = law === "2026" ? { law, state_tax: typedFigure(byId("state-tax").value) } : { law };
+  if (byId("dollars").value !== "") options.dollars = byId("dollars").value;
+  return options;
 }
 
 function showStress(document_) {
@@ -355,7 +360,8 @@ function stressOptions(record) {
   return {
     span: typedFigure(byId("span").value), payout: typedFigure(byId("payout-amount").value),
     paths: typedFigure(byId("stress-paths").value), seed: typedFigure(byId("stress-seed").value),
-    stock_volatility: typedFigure(byId("stress-volatility").value), record, ...lawOptions(),
+    stock_volatility: typedFigure(byId("stress-volatility").value), record, law: byId("law").value,
+    ...(byId("law").value === "2026" ? { state_tax: typedFigure(byId("state-tax").value) } : {}),
   };
 }
 
