@@ -230,6 +230,7 @@ test("a typed change reaches the redrawn table (median of 20) and screenshots", 
     fs.writeFileSync(path.join(env.SHOTS, "redraw-median-ms.txt"), `${median.toFixed(1)}\n`);
     for (const [width, height] of [[1280, 800], [390, 844]]) {
       await page.setViewportSize({ width, height });
+      await page.evaluate(() => { document.activeElement.blur(); window.scrollTo(0, 0); });
       await page.screenshot({ path: path.join(env.SHOTS, `page-${width}x${height}.png`) });
       await page.screenshot({ path: path.join(env.SHOTS, `page-${width}x${height}-full.png`), fullPage: true });
     }
