@@ -303,6 +303,22 @@ TEST_F(WebServerTest, ATakenPortGivesTheNextFreeOne) {
   EXPECT_THROW(strict.bind(), std::runtime_error);
 }
 
+TEST_F(WebServerTest, AnAddressToListenOnIsAHostNameOfItsOwn) {
+  // 127.0.0.2 stands for an address beyond loopback: still this machine only.
+  web::WebServer listening(web::ServerSettings{"127.0.0.2", 0, false, data.path(), WEB_PAGE_PATH});
+  const int other = listening.bind();
+  std::thread running([&] { listening.run(); });
+  httplib::Client near("127.0.0.2", other);
+  const std::string suffix = ":" + std::to_string(other);
+  for (const auto& [host, status] : std::vector<std::pair<std::string, int>>{
+           {"127.0.0.2" + suffix, 200}, {"localhost" + suffix, 200}, {"127.0.0.3" + suffix, 403}}) {
+    EXPECT_EQ(near.Get("/api/record", {{"Host", host}})->status, status) << host;
+  }
+  EXPECT_EQ(listening.address(), "http://127.0.0.2" + suffix + "/");
+  listening.stop();
+  running.join();
+}
+
 TEST_F(WebServerTest, ThePageCarriesTheTokenOfThisStart) {
   const auto page = client->Get("/");
   ASSERT_EQ(page->status, 200);
