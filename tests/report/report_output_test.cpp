@@ -203,4 +203,17 @@ TEST(ReportOutput, JsonReplacesTheBadBytesOfAFileNameThatIsNotUtf8) {
   EXPECT_EQ(nlohmann::json::parse(run.out)["inputs"]["file"], "net\uFFFD\uFFFD worth");
 }
 
+// The libraries come from the system's folders or the program's own, never from the folder it
+// runs in.
+TEST(ReportOutput, ALibraryPlantedInTheCurrentFolderIsNotLoaded) {
+  ScratchFolder folder;
+  folder.write("RP", recordFile());
+  for (const char* library : {"libstdc++.so.6", "libm.so.6", "libgcc_s.so.1", "libc.so.6"}) {
+    folder.write(library, "not a library");
+  }
+  const ReportRun run = runReport(folder, {"compare", "--span", "5", "--format", "csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("strategy,", 0), 0u);
+}
+
 }  // namespace
