@@ -1,12 +1,11 @@
 #include "report/history_file.hpp"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
+#include "console/bounded_read.hpp"
 #include "console/run_time_failure.hpp"
 
 namespace report {
@@ -107,12 +106,13 @@ std::vector<zovoda::HistoryYear> historyFromText(const std::string& text) {
 }
 
 std::vector<zovoda::HistoryYear> readHistory(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) console::throwNamedFileFailure(path.string(), errno);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) console::throwFileFailure(errno);
-  return historyFromText(text.str());
+  // A million years of history come to about 40 MB.
+  std::string text;
+  const std::string fault =
+      console::readBounded(path.string(), {std::size_t(64) << 20, "64 MB", "a history file"},
+                           [&](std::string_view piece) { text += piece; });
+  if (!fault.empty()) throw HistoryFileFailure(fault);
+  return historyFromText(text);
 }
 
 }  // namespace report

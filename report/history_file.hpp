@@ -22,7 +22,12 @@ struct HistoryFault : console::RunTimeFailure {
 // The text of a history file, its figures as fractions; HistoryFault on a fault.
 std::vector<zovoda::HistoryYear> historyFromText(const std::string& text);
 
-// The file itself; a file that cannot be read throws the system's message for it.
+// A history file that cannot be read as one: the line names the path and the cause.
+struct HistoryFileFailure : console::RunTimeFailure {
+  using console::RunTimeFailure::RunTimeFailure;
+};
+
+// The file itself, a regular file of at most 16 MB; HistoryFileFailure if it cannot be read.
 std::vector<zovoda::HistoryYear> readHistory(const std::filesystem::path& path);
 
 }  // namespace report

@@ -90,22 +90,22 @@ float percentOption(const std::string& option, const std::string& text) {
   return checkedPercent(numberOption(option, text), option);
 }
 
+CLI::Option* namesAFile(CLI::Option* option) {
+  return option->check([](const std::string& name) {
+    return name.empty() ? std::string("an empty file name") : std::string();
+  });
+}
+
 void addOutputOptions(CLI::App& command, OutputOptions& options) {
   command.add_option("--format", options.format, "text (default), csv or json")
       ->type_name("text|csv|json");
-  // An empty name would otherwise mean standard output without a word.
-  const auto named = [](const std::string& name) {
-    return name.empty() ? std::string("an empty file name") : std::string();
-  };
-  command
-      .add_option("--output", options.output,
-                  "write to FILE (written whole: a temporary, then renamed) instead of "
-                  "standard output")
-      ->type_name("FILE")
-      ->check(named);
-  command.add_option("--chart", options.chart, "also draw a chart; .png, .svg or .pdf")
-      ->type_name("FILE")
-      ->check(named);
+  namesAFile(command
+                 .add_option("--output", options.output,
+                             "write to FILE (written whole: a temporary, then renamed) instead of "
+                             "standard output")
+                 ->type_name("FILE"));
+  namesAFile(command.add_option("--chart", options.chart, "also draw a chart; .png, .svg or .pdf")
+                 ->type_name("FILE"));
   command
       .add_option("--chart-size", options.chartSize,
                   "WIDTHxHEIGHT of the chart, pixels for PNG and points for SVG and PDF "
@@ -241,9 +241,9 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
                    "zovoda's own, first-year for constant-dollars and constant-payout)")
       ->type_name("current|first-year");
   addLawOptions(*payoutCommand, payoutLaw, false);
-  const CLI::Option* payoutRp =
+  const CLI::Option* payoutRp = namesAFile(
       payoutCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
-          ->type_name("FILE");
+          ->type_name("FILE"));
   addOutputOptions(*payoutCommand, payoutOutput);
   payoutCommand->footer(
       "Example: talloway-report payout --span 30 --strategy after-tax --tax 22 --format csv "
@@ -267,9 +267,9 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
                    "the plan's inflation")
       ->type_name("current|first-year");
   addLawOptions(*compareCommand, compareLaw, true);
-  const CLI::Option* compareRp =
+  const CLI::Option* compareRp = namesAFile(
       compareCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
-          ->type_name("FILE");
+          ->type_name("FILE"));
   addOutputOptions(*compareCommand, compareOutput);
   compareCommand->footer(
       "Example: talloway-report compare --span 25 --payout 3000 --law both --chart compare.svg");
@@ -279,10 +279,10 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       "The net worth file projected 1, 4 and 10 years ahead with the growth factors "
       "it holds, as ORBEK's financial position report projects it.");
   const CLI::Option* netWorthFileOption =
-      netWorthCommand
-          ->add_option("--file", netWorthFile,
-                       "the net worth file (default: ONE of the data folder)")
-          ->type_name("FILE");
+      namesAFile(netWorthCommand
+                     ->add_option("--file", netWorthFile,
+                                  "the net worth file (default: ONE of the data folder)")
+                     ->type_name("FILE"));
   addOutputOptions(*netWorthCommand, netWorthOutput);
   // The sample's second file by its whole path, so that the example works in any folder.
   netWorthCommand->footer("Example: talloway-report networth --file " +

@@ -13,7 +13,8 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace report {
 
@@ -64,6 +65,10 @@ inline constexpr int kUsageStatus = 64;
 float spanOption(const std::string& text);
 float payoutOption(const std::string& text);
 float percentOption(const std::string& option, const std::string& text);
+
+// An option that names a file: an empty name is a bad option, not the default or no file without
+// a word.
+CLI::Option* namesAFile(CLI::Option* option);
 
 // The options every subcommand writes with, as typed.
 struct OutputOptions {

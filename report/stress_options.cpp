@@ -123,12 +123,13 @@ std::variant<StressRequest, EarlyExit> parseStressCommandLine(
     CLI::Option* added =
         app.add_option(option.name, typed.*option.field, option.help)->type_name(option.kind);
     if (option.field == &Typed::span) added->required();
+    if (option.field == &Typed::history || option.field == &Typed::bands) namesAFile(added);
   }
   app.add_flag("--solve-payout", typed.solvePayout,
                "find the largest whole-dollar constant payout whose success rate is at least "
                "--success");
-  app.add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
-      ->type_name("FILE");
+  namesAFile(app.add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
+                 ->type_name("FILE"));
   addOutputOptions(app, outputOptions);
   LawOptions lawOptions;
   addLawOptions(app, lawOptions, false);

@@ -133,6 +133,8 @@ int run(const StressRequest& request, std::ostream& out, std::ostream& err) {
       source.history = readHistory(*request.history);
     } catch (const HistoryFault& fault) {
       throw StressFailure{fault.what(), *request.history, true};
+    } catch (const HistoryFileFailure& failure) {
+      throw StressFailure{failure.what(), {}};
     } catch (const console::RunTimeFailure& failure) {
       throw StressFailure{failure.what(), *request.history};
     }
@@ -231,8 +233,9 @@ int runStressCommand(int argc, const char* const* argv, std::ostream& out, std::
     return run(request, out, err);
   } catch (const StressFailure& failure) {
     err << "talloway-report: "
-        << (failure.inContent ? failure.path.string() + ": " + failure.message
-                              : failure.message + ": " + failure.path.string())
+        << (failure.path.empty() ? failure.message
+            : failure.inContent  ? failure.path.string() + ": " + failure.message
+                                 : failure.message + ": " + failure.path.string())
         << "\n";
     return 1;
   }

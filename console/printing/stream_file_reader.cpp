@@ -1,62 +1,25 @@
 #include "console/printing/stream_file_reader.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include "console/bounded_read.hpp"
 
 namespace console {
 
 namespace {
 
+// A line begun in one piece and ended in a later one is held in memory up to this size.
 constexpr std::size_t kPiece = 64 * 1024;
-
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  ~Descriptor() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
-
-std::string tooLarge(const std::string& path) {
-  return path + " is larger than " + StreamFileReader::kLimitText +
-         ", the most a printer stream file may hold";
-}
 
 }  // namespace
 
 std::string StreamFileReader::readFile(const std::string& path) {
-  // Without O_NONBLOCK, opening a named pipe that nobody writes would wait for good.
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (file.get() < 0) return "cannot read " + path + ": " + std::strerror(errno);
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0) return "cannot read " + path + ": " + std::strerror(errno);
-  if (S_ISDIR(status.st_mode)) return path + " is a folder, not a file";
-  // A FIFO, a device or a socket could be read for good (/dev/zero) or wait for a writer.
-  if (!S_ISREG(status.st_mode)) return path + " is not a regular file";
-  if (std::size_t(status.st_size) > kLimit) return tooLarge(path);
-  if (status.st_size == 0) return path + " is empty: there is no report in it";
-  std::string piece(kPiece, '\0');
-  std::size_t total = 0;
-  for (;;) {
-    const ssize_t n = ::read(file.get(), piece.data(), piece.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return "cannot read " + path + ": " + std::strerror(errno);
-    if (n == 0) break;
-    // A file that grows while it is read is held to the same limit.
-    total += std::size_t(n);
-    if (total > kLimit) return tooLarge(path);
-    feed(std::string_view(piece).substr(0, std::size_t(n)));
-  }
+  bool any = false;
+  const std::string fault =
+      readBounded(path, {kLimit, kLimitText, "a printer stream file"}, [&](std::string_view piece) {
+        any = true;
+        feed(piece);
+      });
+  if (!fault.empty()) return fault;
+  if (!any) return path + " is empty: there is no report in it";
   end();
   return "";
 }

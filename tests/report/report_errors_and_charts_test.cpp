@@ -117,6 +117,10 @@ TEST(ReportErrors, BadOptionsGiveOneLineAndTheUsageWithStatus64) {
       {{"compare", "--span", "5", "--chart", "chart.gif"}, "--chart"},
       {{"compare", "--span", "5", "--chart", "chart.png", "--chart-size", "big"}, "--chart-size"},
       {{"networth", "--colour"}, "--colour"},
+      // An empty name is no default file.
+      {{"networth", "--file", ""}, "--file: an empty file name"},
+      {{"compare", "--span", "5", "--rp", ""}, "--rp: an empty file name"},
+      {{"payout", "--span", "5", "--strategy", "basic", "--rp", ""}, "--rp: an empty file name"},
       {{"forecast"}, "forecast"},
   };
   for (const Case& test : cases) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -171,6 +172,10 @@ TEST(Stress, BadOptionsAndFiles) {
                "year,inflation,stock_price_change,dividend_yield,interest_rate\n"
                "2001,2,-50,4,3\n2002,high,10,6,5\n");
   folder.write("column.csv", "year,inflation,stock_price_change,interest_rate\n2001,2,-50,3\n");
+  std::filesystem::create_directory(folder.path() / "folder.csv");
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo.csv").c_str(), 0600), 0);
+  folder.write("large.csv", "");
+  std::filesystem::resize_file(folder / "large.csv", (std::uintmax_t(64) << 20) + 1);
   struct Case {
     std::vector<std::string> arguments;
     int status;
@@ -206,6 +211,16 @@ TEST(Stress, BadOptionsAndFiles) {
        1,
        "talloway-report: column.csv: row 1, column dividend_yield: missing; the header is "
        "year,inflation,stock_price_change,dividend_yield,interest_rate"},
+      // Read as the programs read their files: never waited on, never without a bound.
+      {{"--history", "/dev/zero"}, 1, "talloway-report: /dev/zero is not a regular file"},
+      {{"--history", "fifo.csv"}, 1, "talloway-report: fifo.csv is not a regular file"},
+      {{"--history", "folder.csv"}, 1, "talloway-report: folder.csv is a folder, not a file"},
+      {{"--history", "large.csv"},
+       1,
+       "talloway-report: large.csv is larger than 64 MB, the most a history file may hold"},
+      {{"--history", ""}, 64, "talloway-report: --history: an empty file name"},
+      {{"--bands", ""}, 64, "talloway-report: --bands: an empty file name"},
+      {{"--rp", ""}, 64, "talloway-report: --rp: an empty file name"},
       {{"--history", "history.csv", "--span", "5"},
        1,
        "talloway-report: history.csv: row 5, column year: the file ends after 3 years; the span "
@@ -217,7 +232,11 @@ TEST(Stress, BadOptionsAndFiles) {
       arguments.insert(arguments.end(), {"--span", "2"});
     }
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    arguments.insert(arguments.end(), out.begin(), out.end());
+    for (std::size_t k = 0; k < out.size(); k += 2) {
+      if (std::find(c.arguments.begin(), c.arguments.end(), out[k]) == c.arguments.end()) {
+        arguments.insert(arguments.end(), {out[k], out[k + 1]});
+      }
+    }
     const ReportRun run = runReport(folder, arguments);
     const std::string where = c.arguments.front() + " " + c.arguments.back();
     EXPECT_EQ(run.status, c.status) << where;
