@@ -276,4 +276,8 @@ ordered_json netWorthJson(const std::string& file, const orbek::NetWorthInventor
           {"rows", jsonRows(netWorthTable(file, lines))}};
 }
 
+std::string jsonText(const nlohmann::ordered_json& value) {
+  return value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace report

@@ -37,6 +37,10 @@ nlohmann::ordered_json payoutInputsJson(const PayoutInputs& inputs);
 std::optional<nlohmann::ordered_json> payoutNoticeJson(const PayoutRow& row);
 nlohmann::ordered_json failureJson(const std::optional<std::string>& failure);
 
+// A value as every JSON document of the tool writes it, with an indent of 2. A file name need
+// not be UTF-8: its bad bytes become U+FFFD.
+std::string jsonText(const nlohmann::ordered_json& value);
+
 // Under both laws each row names its law in a column of its own.
 // Every row in the same dollars.
 Table comparisonTable(const zovoda::ZovodamentRecord& record, float timeSpan,

@@ -10,10 +10,9 @@ using nlohmann::ordered_json;
 
 constexpr std::size_t kPieceSize = std::size_t(32) << 10;
 
-// A value as it stands `depth` blanks in within a document dumped with an indent of 2. A file
-// name need not be UTF-8: its bad bytes become U+FFFD.
+// A value as it stands `depth` blanks in within a document dumped with an indent of 2.
 void appendJson(std::string& out, const ordered_json& value, std::size_t depth) {
-  const std::string text = value.dump(2, ' ', false, ordered_json::error_handler_t::replace);
+  const std::string text = jsonText(value);
   for (char c : text) {
     out += c;
     if (c == '\n') out.append(depth, ' ');

@@ -43,8 +43,7 @@ std::string formatted(Format format, const Table& table, const nlohmann::ordered
     case Format::Csv:
       return csvTable(table);
     case Format::Json:
-      // A file name need not be UTF-8: its bad bytes become U+FFFD.
-      return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+      return jsonText(json) + "\n";
     case Format::Text:
       break;
   }

@@ -118,7 +118,7 @@ std::string formatted(const StressReport& report, Format format) {
     case Format::Csv:
       return csvTable(stressSummaryTable(report, false));
     case Format::Json:
-      return stressJson(report).dump(2) + "\n";
+      return jsonText(stressJson(report)) + "\n";
     case Format::Text:
       break;
   }

@@ -10,7 +10,8 @@ namespace report {
 std::string moneyText(double value);
 
 // The text as the plotting library shows it literally: its escape character '#' doubled, so that
-// a file named "a#u.png" shows as itself.
+// a file named "a#u.png" shows as itself. Bytes that are no UTF-8 (a file name need not be)
+// become U+FFFD, as in the JSON documents, since the library refuses to draw them.
 std::string plotText(std::string_view text);
 
 }  // namespace report

@@ -325,4 +325,21 @@ TEST(ReportCharts, MoneyLabelsAreInOneShortStyle) {
   for (const auto& test : cases) EXPECT_EQ(report::moneyText(test.value), test.text) << test.value;
 }
 
+TEST(ReportCharts, TextIsShownLiterallyAndBadBytesAsTheReplacementCharacter) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"a#u.png", "a##u.png"},
+      {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\xB0", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\xB0"},
+      {"ONE\xFE", "ONE\uFFFD"},
+      {"\xFF\xFE!", "\uFFFD\uFFFD!"},
+      {"cut \xE2\x82", "cut \uFFFD"},                    // a character cut short
+      {"\xC0\xAF", "\uFFFD\uFFFD"},                      // an overlong '/'
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},            // a surrogate
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+  };
+  for (const auto& test : cases) EXPECT_EQ(report::plotText(test.text), test.shown) << test.text;
+}
+
 }  // namespace

@@ -194,13 +194,32 @@ TEST(ReportOutput, ANetWorthProjectionPastSinglePrecisionIsAnOverflowAndWritesNo
   }
 }
 
-TEST(ReportOutput, JsonReplacesTheBadBytesOfAFileNameThatIsNotUtf8) {
-  ScratchFolder folder;
+TEST(ReportOutput, AFileNameThatIsNotUtf8IsWrittenWithItsBadBytesReplaced) {
   const std::string name = "net\xff\xfe worth";
-  folder.write(name, test_support::netWorthFileText({{1, "1000"}, {41, "1"}}, true));
-  const ReportRun run = runReport(folder, {"networth", "--file", name, "--format", "json"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(nlohmann::json::parse(run.out)["inputs"]["file"], "net\uFFFD\uFFFD worth");
+  const std::string shown = "net\uFFFD\uFFFD worth";
+  const struct {
+    std::vector<std::string> arguments;
+    const char* key;
+  } cases[] = {
+      {{"networth", "--file", name}, "file"},
+      {{"stress", "--span", "2", "--history", name}, "history"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.key);
+    ScratchFolder folder;
+    folder.write("RP", recordFile());
+    folder.write(name, test.arguments.front() == "networth"
+                           ? test_support::netWorthFileText({{1, "1000"}, {41, "1"}}, true)
+                           : "year,inflation,stock_price_change,dividend_yield,interest_rate\n"
+                             "2001,2,-5,4,3\n2002,3,10,3,4\n2003,3,20,3,2\n");
+    std::vector<std::string> arguments = test.arguments;
+    arguments.insert(arguments.end(), {"--format", "json", "--chart", "chart.pdf"});
+    const ReportRun run = runReport(folder, arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["inputs"][test.key], shown);
+    // The chart names the file in its subtitle.
+    EXPECT_NE(test_support::pdfText(folder, "chart.pdf").find(shown), std::string::npos);
+  }
 }
 
 // The libraries come from the system's folders or the program's own, never from the folder it
