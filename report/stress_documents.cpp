@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "report/documents.hpp"
+#include "report/payout_years.hpp"
 
 namespace report {
 
@@ -148,8 +149,8 @@ Table stressBandsTable(const StressReport& report) {
 std::string stressText(const StressReport& report) {
   Table summary = stressSummaryTable(report, true);
   summary.title = {
-      "Stress test over " + figureText(report.request.timeSpan) +
-          (report.request.timeSpan == 1 ? " year: " : " years: ") + householdText(report.record),
+      "Stress test, " + yearsText(payoutYears(report.record, report.request.timeSpan)) + ": " +
+          householdText(report.record),
       pathsText(report), "Monthly totals and balances in first-year dollars",
       lawLine(report.request.law.laws.front(), report.record, report.request.law.stateTaxPercent)};
   std::string text = textTable(summary);
