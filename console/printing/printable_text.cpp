@@ -32,7 +32,65 @@ bool secondFits(unsigned char lead, unsigned char second) {
   }
 }
 
+constexpr unsigned char kEscape = 0x1B;
+constexpr unsigned char kBell = 0x07;
+constexpr unsigned char kCancel = 0x18;
+constexpr unsigned char kSubstitute = 0x1A;
+
+bool startsString(unsigned char byte) {
+  return byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_';
+}
+
 }  // namespace
+
+// Whether the byte belongs to the escape sequence under way, moving on through it. A byte that
+// cannot continue the sequence ends it and is taken as text (a line end after a cut-off control
+// sequence is kept), except in a string, which only its terminator (or CAN, SUB) ends.
+bool PrintableText::skipsEscape(unsigned char byte) {
+  switch (escape_) {
+    case Escape::kNone:
+      if (byte != kEscape) return false;
+      escape_ = Escape::kStart;
+      return true;
+    case Escape::kStart:
+      if (byte == '[') {
+        escape_ = Escape::kControl;
+      } else if (startsString(byte)) {
+        escape_ = Escape::kString;
+      } else if (byte >= 0x20 && byte <= 0x2F) {
+        escape_ = Escape::kIntermediate;
+      } else if (byte >= 0x30 && byte <= 0x7E) {
+        escape_ = Escape::kNone;
+      } else if (byte != kEscape) {
+        escape_ = Escape::kNone;
+        return false;
+      }
+      return true;
+    case Escape::kIntermediate:
+      if (byte >= 0x20 && byte <= 0x2F) return true;
+      escape_ = Escape::kNone;
+      return (byte >= 0x30 && byte <= 0x7E) || skipsEscape(byte);
+    case Escape::kControl:
+      if (byte >= 0x40 && byte <= 0x7E) {
+        escape_ = Escape::kNone;
+        return true;
+      }
+      if (byte >= 0x20 && byte <= 0x3F) return true;  // parameter and intermediate bytes
+      escape_ = Escape::kNone;
+      return skipsEscape(byte);
+    case Escape::kString:
+      if (byte == kEscape) {
+        escape_ = Escape::kStringEnd;
+      } else if (byte == kBell || byte == kCancel || byte == kSubstitute) {
+        escape_ = Escape::kNone;
+      }
+      return true;
+    case Escape::kStringEnd:  // the ESC of ESC \, or of the next sequence
+      escape_ = byte == '\\' ? Escape::kNone : Escape::kStart;
+      return byte == '\\' || skipsEscape(byte);
+  }
+  return false;
+}
 
 void PrintableText::append(std::string_view bytes) {
   std::string joined;
@@ -43,6 +101,10 @@ void PrintableText::append(std::string_view bytes) {
   }
   for (std::size_t at = 0; at < bytes.size();) {
     const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (skipsEscape(byte)) {
+      ++at;
+      continue;
+    }
     if (byte == '\n' || byte == '\t' || (byte >= 0x20 && byte < 0x7F)) {
       keep(bytes.substr(at, 1));
       ++at;

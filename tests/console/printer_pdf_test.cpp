@@ -283,7 +283,7 @@ TEST(CommandPrinter, FaultsAreFoundAtTheReport) {
       {"fails with control codes in its words",
        "|cat >/dev/null; head -c 65536 /dev/zero; printf 'jam\\033[2J\\r\\n'; exit 1",
        line,
-       {"Device fault", "jam[2J\n"}},
+       {"Device fault", "jam\n"}},
       {"never reads", "|sleep 100", line, {"Device timeout", ""}},
       {"never reads a long report", "|sleep 100", longReport, {"Device timeout", ""}},
   };

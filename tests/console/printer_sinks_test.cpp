@@ -56,7 +56,22 @@ TEST(PrintableText, KeepsTextAndLeavesOutControlCodes) {
     std::string text;
   } const cases[] = {
       {"lines and tabs", {"out of\tpaper\n"}, "out of\tpaper\n"},
-      {"control codes", {std::string("a\0b\x1b[2Jc\r\x07\x7f", 12)}, "ab[2Jc"},
+      {"control codes", {std::string("a\0b\x1b[2Jc\r\x07\x7f", 12)}, "abc"},
+      // Escape sequences go whole, not only their ESC.
+      {"colour and title", {"A\x1b[31mred\x1b[0m B\x1b]0;title\x07"}, "Ared B"},
+      {"control sequence with parameters and intermediates", {"a\x1b[?25l\x1b[1;2 qb"}, "ab"},
+      {"string ended by ESC \\", {"a\x1b]8;;http://x/\x1b\\link\x1bPq#0\x1b\\b"}, "alinkb"},
+      {"string ended by the next sequence", {"a\x1b]0;t\x1b[1mb"}, "ab"},
+      {"two-byte and charset escapes",
+       {"a\x1b"
+        "7b\x1b(Bc\x1b=d"},
+       "abcd"},
+      {"a cut-off control sequence keeps the line end and UTF-8",
+       {"a\x1b[1\n\x1b[\xC3\xBC"},
+       "a\n\xC3\xBC"},
+      {"an escape cut between pieces",
+       {"a\x1b", "[3", "1mb\x1b]0;", "ti", "tle\x1b", "\\c"},
+       "abc"},
       {"UTF-8", {"Papierstau: f\xC3\xBCr \xE2\x82\xAC"}, "Papierstau: f\xC3\xBCr \xE2\x82\xAC"},
       {"a character cut between pieces",
        {"f\xC3", "\xBCr", "\xE2\x82", "\xAC"},
