@@ -1,10 +1,13 @@
 // The launcher's printing: the programs print to prints/ in the data folder unless the user
 // names a destination, the PDFs of a run are listed ("Printed: ..."), a failing print command's
 // output is shown after the program, and `./talloway pdf` turns a printer stream file into
-// PDFs, refusing a missing or an empty file, what is not a regular file, and one too large.
+// PDFs, refusing a missing or an empty file, what is not a regular file, and one too large, and
+// failing when its list of the PDFs cannot be written.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -123,6 +126,98 @@ TEST(LauncherPrinting, PdfCommandMakesOnePdfPerReport) {
   EXPECT_EQ(test_support::pdfPages(listed[0]), (test_support::Pages{{"FIRST REPORT"}}));
   EXPECT_EQ(test_support::pdfPages(listed[1]), (test_support::Pages{{"SECOND", "  REPORT"}}));
   EXPECT_EQ(folder.names("out").size(), 2u);
+  EXPECT_FALSE(folder.exists("data"));
+}
+
+// Without a folder the PDFs go to prints/ of the data folder, which is made and seeded as the
+// programs' is, and named the first time only.
+TEST(LauncherPrinting, PdfCommandMakesANewDataFolderAndNamesIt) {
+  ScratchFolder folder;
+  folder.write("PRINTER.TXT", "ONLY REPORT\r\n\f\r\n");
+  const LauncherRun first = launch(folder, {"pdf", folder / "PRINTER.TXT"}, "");
+  EXPECT_EQ(first.run.status, 0) << first.errors;
+  EXPECT_NE(first.errors.find("New data folder " + (folder / "data") +
+                              ", seeded with the sample household\n"),
+            std::string::npos)
+      << first.errors;
+  EXPECT_EQ(folder.read("data/RP"),
+            test_support::readFile(fs::path(TALLOWAY_SOURCE) / "samples/RP"));
+  const std::set<std::string> names = folder.names("data/prints");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(printedLines(first.run.dump),
+            std::vector<std::string>{folder / ("data/prints/" + *names.begin())});
+
+  const LauncherRun second = launch(folder, {"pdf", folder / "PRINTER.TXT"}, "");
+  EXPECT_EQ(second.run.status, 0) << second.errors;
+  EXPECT_EQ(second.errors.find("New data folder"), std::string::npos) << second.errors;
+  EXPECT_EQ(folder.names("data/prints").size(), 2u);
+}
+
+struct ShellRun {
+  int status;
+  std::string out;
+  std::string errors;
+};
+
+// A shell command line in the folder, its standard error in `errors`; a command that sends its
+// standard output to `out` has it read back.
+ShellRun shellIn(const ScratchFolder& folder, const std::string& command) {
+  const std::string line = "cd '" + folder.path().string() + "' && TALLOWAY_BUILD='" +
+                           TALLOWAY_BUILD + "' TALLOWAY_DATA=data " + command +
+                           " 2>errors </dev/null";
+  const int raw = std::system(line.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, folder.read("out"), folder.read("errors")};
+}
+
+const std::string kPdfTool = std::string(TALLOWAY_BUILD) + "/console/talloway-pdf";
+
+// --help is the usage on standard output with status 0, a wrong call the usage on standard
+// error with status 64: the launcher's and the tool's own, each with its own way to call it.
+TEST(LauncherPrinting, PdfHelpIsTheUsageAndAWrongCallStatus64) {
+  ScratchFolder folder;
+  struct Case {
+    std::string command;
+    int status;
+    std::string usageOut;
+    std::string usageErrors;
+  } const cases[] = {
+      {"'" + kLauncher + "' pdf --help", 0, "usage: ./talloway pdf FILE [FOLDER]\n", ""},
+      {"'" + kLauncher + "' pdf -h", 0, "usage: ./talloway pdf FILE [FOLDER]\n", ""},
+      {"'" + kLauncher + "' pdf A B C", 64, "", "usage: ./talloway pdf FILE [FOLDER]\n"},
+      {"'" + kPdfTool + "' --help", 0, "usage: talloway-pdf FILE FOLDER\n", ""},
+      {"'" + kPdfTool + "'", 64, "", "usage: talloway-pdf FILE FOLDER\n"},
+      {"'" + kPdfTool + "' PRINTER.TXT", 64, "", "usage: talloway-pdf FILE FOLDER\n"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.command);
+    const ShellRun run = shellIn(folder, test.command + " >out");
+    EXPECT_EQ(run.status, test.status);
+    EXPECT_EQ(run.out.rfind(test.usageOut, 0), 0u) << run.out;
+    EXPECT_EQ(run.errors.rfind(test.usageErrors, 0), 0u) << run.errors;
+    EXPECT_EQ((test.usageOut.empty() ? run.out : run.errors), "");
+  }
+  EXPECT_FALSE(folder.exists("data"));
+}
+
+// The list of the PDFs made is the run's output: when it is lost the run fails, with the PDFs
+// made all the same.
+TEST(LauncherPrinting, PdfToolWhoseListIsLostFails) {
+  struct Case {
+    const char* redirection;
+    std::string message;
+  } const cases[] = {
+      {">/dev/full", "Disk full"},
+      {">&-", "Device I/O error"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.redirection);
+    ScratchFolder folder;
+    folder.write("PRINTER.TXT", "ONLY REPORT\r\n\f\r\n");
+    const ShellRun run = shellIn(folder, "'" + kPdfTool + "' PRINTER.TXT pdfs " + test.redirection);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "talloway pdf: " + test.message + ": standard output\n");
+    EXPECT_EQ(folder.names("pdfs").size(), 1u);
+  }
 }
 
 TEST(LauncherPrinting, PdfCommandRefusesBadInput) {

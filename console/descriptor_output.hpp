@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <iosfwd>
 #include <streambuf>
+#include <string_view>
 
-namespace report {
+namespace console {
 
 // An output stream buffer over a file descriptor (standard output) that keeps the first error
 // of a write: a table lost on its way out is then reported, whenever the loss happened.
@@ -30,4 +32,10 @@ class DescriptorOutput : public std::streambuf {
   std::array<char, 64 * 1024> buffer_{};
 };
 
-}  // namespace report
+// The status a program ends with once its standard output is written out: a run whose output
+// was lost (a full disk, a closed standard output) is no success, whatever `status` says, but
+// 1 with "PREFIX: <failure>: standard output" on `errors`.
+int finishedStatus(DescriptorOutput& standardOutput, int status, std::ostream& errors,
+                   std::string_view prefix);
+
+}  // namespace console

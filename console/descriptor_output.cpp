@@ -1,10 +1,13 @@
-#include "report/descriptor_output.hpp"
+#include "console/descriptor_output.hpp"
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <ostream>
 
-namespace report {
+#include "console/run_time_failure.hpp"
+
+namespace console {
 
 DescriptorOutput::DescriptorOutput(int descriptor) : descriptor_(descriptor) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
@@ -57,4 +60,12 @@ int DescriptorOutput::finish() {
   return error_;
 }
 
-}  // namespace report
+int finishedStatus(DescriptorOutput& standardOutput, int status, std::ostream& errors,
+                   std::string_view prefix) {
+  const int error = standardOutput.finish();
+  if (error == 0) return status;
+  errors << prefix << ": " << fileFailureMessage(error) << ": standard output\n";
+  return 1;
+}
+
+}  // namespace console
