@@ -1,10 +1,12 @@
 #include "report/options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -20,23 +22,60 @@ namespace report {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: talloway-report payout   --span YEARS --strategy NAME [--payout AMOUNT]\n"
-    "                                [--tax formula|RATE] [--pension-taxable PERCENT]\n"
-    "                                [--bond-interest-tax-free] [--law 1993|2026]\n"
-    "                                [--state-tax PERCENT] [--dollars current|first-year]\n"
-    "                                [--rp FILE] [--format text|csv|json] [--output FILE]\n"
-    "                                [--chart FILE]\n"
-    "       talloway-report compare  --span YEARS [--payout AMOUNT] [--law 1993|2026|both]\n"
-    "                                [--state-tax PERCENT] [--dollars current|first-year]\n"
-    "                                [--rp FILE]\n"
-    "                                [--format text|csv|json] [--output FILE] [--chart FILE]\n"
-    "       talloway-report networth [--file FILE] [--format text|csv|json] [--output FILE]\n"
-    "                                [--chart FILE]\n"
-    "       talloway-report stress   --span YEARS [--strategy NAME|all] [--paths N]\n"
-    "                                [--history FILE [--bootstrap N]] [--seed N]\n"
-    "                                [--law 1993|2026] [--state-tax PERCENT] ...\n"
-    "       talloway-report [SUBCOMMAND] --help\n";
+// The usage of each subcommand; continued lines are indented under its first option.
+struct SubcommandUsage {
+  const char* name;
+  const char* lines;
+};
+constexpr SubcommandUsage kUsages[] = {
+    {"payout",
+     "talloway-report payout   --span YEARS --strategy NAME [--payout AMOUNT]\n"
+     "                         [--tax formula|RATE] [--pension-taxable PERCENT]\n"
+     "                         [--bond-interest-tax-free] [--law 1993|2026]\n"
+     "                         [--state-tax PERCENT] [--dollars current|first-year]\n"
+     "                         [--rp FILE] [--format text|csv|json] [--output FILE]\n"
+     "                         [--chart FILE]\n"},
+    {"compare",
+     "talloway-report compare  --span YEARS [--payout AMOUNT] [--law 1993|2026|both]\n"
+     "                         [--state-tax PERCENT] [--dollars current|first-year]\n"
+     "                         [--rp FILE]\n"
+     "                         [--format text|csv|json] [--output FILE] [--chart FILE]\n"},
+    {"networth",
+     "talloway-report networth [--file FILE] [--format text|csv|json] [--output FILE]\n"
+     "                         [--chart FILE]\n"},
+    {"stress",
+     "talloway-report stress   --span YEARS [--strategy NAME|all] [--payout AMOUNT]\n"
+     "                         [--floor AMOUNT] [--solve-payout --success PERCENT]\n"
+     "                         [--paths N | --history FILE [--bootstrap N [--block YEARS]]]\n"
+     "                         [--seed N] [--threads N] [--stock-real-growth PERCENT]\n"
+     "                         [--stock-volatility PERCENT] [--inflation-volatility POINTS]\n"
+     "                         [--inflation-persistence SHARE]\n"
+     "                         [--rate-follows-inflation SHARE]\n"
+     "                         [--law 1993|2026] [--state-tax PERCENT] [--rp FILE]\n"
+     "                         [--bands FILE] [--format text|csv|json] [--output FILE]\n"
+     "                         [--chart FILE]\n"},
+};
+
+// The usage of one subcommand, or of all when `subcommand` names none.
+std::string usageText(std::string_view subcommand) {
+  const SubcommandUsage* named =
+      std::find_if(std::begin(kUsages), std::end(kUsages),
+                   [&](const SubcommandUsage& usage) { return usage.name == subcommand; });
+  const bool one = named != std::end(kUsages);
+  std::string lines;
+  for (const SubcommandUsage& usage : kUsages) {
+    if (!one || &usage == named) lines += usage.lines;
+  }
+  lines += "talloway-report " + (one ? std::string(subcommand) : std::string("[SUBCOMMAND]")) +
+           " --help\n";
+  std::string text;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start) + 1;
+    text += (start == 0 ? "usage: " : "       ") + lines.substr(start, end - start);
+    start = end;
+  }
+  return text;
+}
 
 // The engine's rules, so that a reader of a table knows where each figure comes from.
 constexpr const char* kHowThePlanWorks =
@@ -177,8 +216,25 @@ void checkChartSpan(const Output& output, float span, const std::string& text) {
   }
 }
 
-EarlyExit usageError(const std::string& reason) {
-  return {kUsageStatus, "", "talloway-report: " + reason + "\n" + kUsage};
+EarlyExit usageError(const std::string& reason, std::string_view subcommand) {
+  return {kUsageStatus, "", "talloway-report: " + reason + "\n" + usageText(subcommand)};
+}
+
+EarlyExit parseFailure(CLI::App& app, const CLI::ParseError& error, std::string_view subcommand) {
+  if (error.get_exit_code() == 0) {
+    std::ostringstream out, err;
+    app.exit(error, out, err);
+    return EarlyExit{0, out.str(), err.str()};
+  }
+  std::string reason = error.what();
+  if (reason.empty()) reason = error.get_name();
+  // An option that takes one value, given more than once.
+  if (const std::size_t at = reason.find(": At Most 1 required but received ");
+      at != std::string::npos && dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+    const std::string times = reason.substr(at + std::strlen(": At Most 1 required but received "));
+    reason = reason.substr(0, at) + " given " + (times == "2" ? "twice" : times + " times");
+  }
+  return usageError(reason, subcommand);
 }
 
 std::filesystem::path dataFolderFromEnvironment() {
@@ -301,22 +357,17 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       return usageError("unknown subcommand: " + first);
     }
   }
+  // Each subcommand's errors show its own usage; the others, all.
+  const std::string_view subcommand = argc > 1 ? std::string_view(argv[1]) : std::string_view();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() == 0) {
-      std::ostringstream out, err;
-      app.exit(error, out, err);
-      return EarlyExit{0, out.str(), err.str()};
-    }
-    std::string reason = error.what();
-    if (reason.empty()) reason = error.get_name();
-    return usageError(reason);
+    return parseFailure(app, error, subcommand);
   }
   if (const std::vector<std::string> extras = app.remaining(true); !extras.empty()) {
     const std::string& first = extras.front();
-    return usageError((first.starts_with('-') ? "unknown option " : "unexpected argument ") +
-                      first);
+    return usageError((first.starts_with('-') ? "unknown option " : "unexpected argument ") + first,
+                      subcommand);
   }
 
   try {
@@ -369,15 +420,15 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       return inDataFolder(Request{request}, *compareRp, dataFolder);
     }
     if (!netWorthCommand->parsed())
-      throw BadOption("a subcommand is required: payout, compare or networth");
+      throw BadOption("a subcommand is required: payout, compare, networth or stress");
     NetWorthRequest request;
     request.file = netWorthFile;
     request.output = outputOf(netWorthOutput);
     return inDataFolder(Request{request}, *netWorthFileOption, dataFolder);
   } catch (const BadOption& bad) {
-    return usageError(bad.what());
+    return usageError(bad.what(), subcommand);
   } catch (const console::RunTimeFailure& failure) {
-    return usageError(failure.what());
+    return usageError(failure.what(), subcommand);
   }
 }
 

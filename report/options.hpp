@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace CLI {
 class App;
 class Option;
+class ParseError;
 }  // namespace CLI
 
 namespace report {
@@ -83,8 +85,12 @@ Output outputOf(const OutputOptions& options);
 // `text` is the span as typed.
 void checkChartSpan(const Output& output, float span, const std::string& text);
 
-// A bad command line: the reason on a line of its own, then the usage (status 64).
-EarlyExit usageError(const std::string& reason);
+// A bad command line: the reason on a line of its own, then the usage of the subcommand, or of
+// every subcommand when it names none (status 64).
+EarlyExit usageError(const std::string& reason, std::string_view subcommand = {});
+// How a parse the command-line library refused ends: its help, or a bad option in plain words
+// ("--span given twice").
+EarlyExit parseFailure(CLI::App& app, const CLI::ParseError& error, std::string_view subcommand);
 
 // The command line, checked whole before anything is read or written. Relative paths are
 // relative to the current folder; the default data files are in `dataFolder`.

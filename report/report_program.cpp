@@ -166,7 +166,7 @@ int runReport(int argc, const char* const* argv, std::ostream& out, std::ostream
   const Output& output =
       std::visit([](const auto& each) -> const Output& { return each.output; }, request);
   if (const std::optional<std::string> conflict = outputConflict(output, inputsOf(request))) {
-    err << usageError(*conflict).err;
+    err << usageError(*conflict, argv[1]).err;
     return kUsageStatus;
   }
   for (const std::optional<std::filesystem::path>& path :

@@ -138,14 +138,7 @@ std::variant<StressRequest, EarlyExit> parseStressCommandLine(
     // argv[1] is the subcommand's name.
     app.parse(argc - 1, argv + 1);
   } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() == 0) {
-      std::ostringstream out, err;
-      app.exit(error, out, err);
-      return EarlyExit{0, out.str(), err.str()};
-    }
-    std::string reason = error.what();
-    if (reason.empty()) reason = error.get_name();
-    return usageError(reason);
+    return parseFailure(app, error, "stress");
   }
 
   try {
@@ -229,9 +222,9 @@ std::variant<StressRequest, EarlyExit> parseStressCommandLine(
     if (!typed.bands.empty()) request.bands = typed.bands;
     return request;
   } catch (const BadOption& bad) {
-    return usageError(bad.what());
+    return usageError(bad.what(), "stress");
   } catch (const console::RunTimeFailure& failure) {
-    return usageError(failure.what());
+    return usageError(failure.what(), "stress");
   }
 }
 

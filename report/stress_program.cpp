@@ -150,15 +150,17 @@ int run(const StressRequest& request, std::ostream& out, std::ostream& err) {
     if (request.kind == zovoda::PathKind::History &&
         zovoda::pathCount(source, rows - 1) > kMostPathYears / rows) {
       err << usageError(std::to_string(zovoda::pathCount(source, rows - 1)) + " paths over " +
-                        std::to_string(rows) + " years are more than the " +
-                        std::to_string(kMostPathYears) + " path-years a run keeps")
+                            std::to_string(rows) + " years are more than the " +
+                            std::to_string(kMostPathYears) + " path-years a run keeps",
+                        "stress")
                  .err;
       return kUsageStatus;
     }
     if (request.kind == zovoda::PathKind::Bootstrap && request.block > source.history.size()) {
       err << usageError("--block: " + std::to_string(request.block) +
-                        " years are more than the history file's " +
-                        std::to_string(source.history.size()))
+                            " years are more than the history file's " +
+                            std::to_string(source.history.size()),
+                        "stress")
                  .err;
       return kUsageStatus;
     }
@@ -226,7 +228,7 @@ int runStressCommand(int argc, const char* const* argv, std::ostream& out, std::
   }
   const StressRequest& request = std::get<StressRequest>(parsed);
   if (const std::optional<std::string> conflict = outputsConflict(request)) {
-    err << usageError(*conflict).err;
+    err << usageError(*conflict, "stress").err;
     return kUsageStatus;
   }
   try {

@@ -90,7 +90,10 @@ TEST(ReportErrors, BadOptionsGiveOneLineAndTheUsageWithStatus64) {
     std::string reason;
   };
   const std::vector<Case> cases{
-      {{}, ""},
+      {{}, "a subcommand is required: payout, compare, networth or stress"},
+      {{"compare", "--span", "3", "--span", "4"}, "--span given twice"},
+      {{"networth", "--format", "csv", "--format", "json", "--format", "text"},
+       "--format given 3 times"},
       {{"payout", "--strategy", "basic"}, "--span"},
       {{"compare", "--span", "-1"}, "--span: negative"},
       {{"compare", "--span", "ten"}, "--span: not a number"},
@@ -136,7 +139,13 @@ TEST(ReportErrors, BadOptionsGiveOneLineAndTheUsageWithStatus64) {
     ASSERT_NE(lineEnd, std::string::npos);
     EXPECT_EQ(run.err.rfind("talloway-report: ", 0), 0u);
     EXPECT_NE(run.err.substr(0, lineEnd).find(test.reason), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.substr(lineEnd + 1, 22), "usage: talloway-report");
+    // The usage of the subcommand that failed, or of all of them.
+    const std::string usage = run.err.substr(lineEnd + 1);
+    const bool one = !arguments.empty() && !arguments.front().starts_with('-') &&
+                     arguments.front() != "forecast";
+    const std::string first = one ? arguments.front() : "payout";
+    EXPECT_EQ(usage.rfind("usage: talloway-report " + first, 0), 0u) << run.err;
+    EXPECT_EQ(usage.ends_with("talloway-report " + first + " --help\n"), one) << run.err;
     expectNothingWritten(folder);
   }
 }

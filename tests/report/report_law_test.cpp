@@ -60,7 +60,9 @@ TEST(ReportLaw, BadLawsAndStateTaxesAreRefusedWithTheUsage) {
     const ReportRun run = runReport(folder, arguments);
     EXPECT_EQ(run.status, 64) << c.reason;
     EXPECT_EQ(lines(run.err).front(), "talloway-report: " + c.reason);
-    EXPECT_TRUE(run.err.find("usage: talloway-report payout") != std::string::npos) << c.reason;
+    // The usage of the subcommand that failed.
+    EXPECT_NE(run.err.find("\nusage: talloway-report " + arguments.front()), std::string::npos)
+        << c.reason;
     EXPECT_EQ(run.out, "");
   }
 }

@@ -218,6 +218,7 @@ TEST(Stress, BadOptionsAndFiles) {
       {{"--history", "large.csv"},
        1,
        "talloway-report: large.csv is larger than 64 MB, the most a history file may hold"},
+      {{"--paths", "5", "--paths", "6"}, 64, "talloway-report: --paths given twice"},
       {{"--history", ""}, 64, "talloway-report: --history: an empty file name"},
       {{"--bands", ""}, 64, "talloway-report: --bands: an empty file name"},
       {{"--rp", ""}, 64, "talloway-report: --rp: an empty file name"},
@@ -242,7 +243,10 @@ TEST(Stress, BadOptionsAndFiles) {
     EXPECT_EQ(run.status, c.status) << where;
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.line) << where;
     if (c.status == 64) {
-      EXPECT_NE(run.err.find("usage:"), std::string::npos) << where;
+      EXPECT_EQ(run.err.substr(run.err.find('\n') + 1).rfind("usage: talloway-report stress ", 0),
+                0u)
+          << where;
+      EXPECT_EQ(run.err.find("talloway-report payout"), std::string::npos) << where;
     }
     EXPECT_EQ(run.out, "") << where;
     for (const char* file : {"out.txt", "bands.csv", "fan.png"}) {
