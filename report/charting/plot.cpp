@@ -20,6 +20,10 @@ constexpr Colour kWhite{255, 255, 255};
 constexpr PLINT kSlot = 1;
 // The height of a row of the legend, in text heights.
 constexpr double kLegendRow = 1.45;
+// The size of its labels, a share of the body text, and the fewest pixels a smaller legend's
+// labels keep.
+constexpr double kLegendText = 0.95;
+constexpr double kLeastLegendPixels = 7.5;
 
 // The library would print the message and end the process; the drawing is abandoned instead,
 // and the program says why. (The figures are checked before they come here, so that this is
@@ -254,25 +258,40 @@ void Plot::titles(const std::string& title, const std::string& subtitle) {
   plwind(x0_, x1_, y0_, y1_);
 }
 
-double Plot::legendColumnWidth(const std::vector<LegendEntry>& entries) const {
+// The sample, a gap, the label, and room before the next column; all smaller by `scale`.
+double Plot::legendColumnWidth(const std::vector<LegendEntry>& entries, double scale) const {
   double widest = 0;
   for (const LegendEntry& entry : entries) {
-    widest = std::max(widest, textWidth(entry.label, 0.95));
+    widest = std::max(widest, textWidth(entry.label, kLegendText * scale));
   }
-  // The sample, a gap, the label, and room before the next column.
-  return 2.7 * text_ + widest + 2 * text_;
+  return (2.7 * text_ + 2 * text_) * scale + widest;
 }
 
-int Plot::legendColumns(const std::vector<LegendEntry>& entries) const {
-  const int fit = int(legendWidth() / legendColumnWidth(entries));
+int Plot::legendColumns(const std::vector<LegendEntry>& entries, double scale) const {
+  const int fit = int(legendWidth() / legendColumnWidth(entries, scale));
   return std::clamp(fit, 1, std::max(int(entries.size()), 1));
 }
 
+double Plot::legendScale(const std::vector<LegendEntry>& entries) const {
+  // On a small page a legend of many entries would crowd out the plot: its labels as small as
+  // can still be read, in more columns, keep it short.
+  double scale = 1;
+  while (scale > 0.75 && legendHeight(entries, scale) > 0.2 * height_ &&
+         kLegendText * (scale - 0.1) * text_ >= kLeastLegendPixels) {
+    scale -= 0.1;
+  }
+  return scale;
+}
+
 double Plot::legendHeight(const std::vector<LegendEntry>& entries) const {
+  return legendHeight(entries, legendScale(entries));
+}
+
+double Plot::legendHeight(const std::vector<LegendEntry>& entries, double scale) const {
   if (entries.empty()) return 0;
-  const int columns = legendColumns(entries);
+  const int columns = legendColumns(entries, scale);
   const int rows = (int(entries.size()) + columns - 1) / columns;
-  return rows * kLegendRow * text_;
+  return rows * kLegendRow * scale * text_;
 }
 
 // The legend may take the page's width where the plotting area is too narrow for it.
@@ -282,8 +301,10 @@ double Plot::legendWidth() const {
 
 void Plot::legend(const std::vector<LegendEntry>& entries, double top) {
   if (entries.empty()) return;
-  const int columns = legendColumns(entries);
-  const double column = legendColumnWidth(entries);
+  const double scale = legendScale(entries);
+  const int columns = legendColumns(entries, scale);
+  const double column = legendColumnWidth(entries, scale);
+  const double row = kLegendRow * scale * text_;
   // The columns centred under the plotting area, in pixels of the page, y upwards.
   plvpor(0, 1, 0, 1);
   plwind(0, width_, 0, height_);
@@ -291,19 +312,18 @@ void Plot::legend(const std::vector<LegendEntry>& entries, double top) {
   // Under the plotting area where it fits there, centred on the page where it does not.
   const double left =
       used <= areaWidth() ? margins_.left + (areaWidth() - used) / 2 : (width_ - used) / 2;
-  const double sample = 2.2 * text_;
+  const double sample = 2.2 * scale * text_;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const LegendEntry& entry = entries[i];
     const double x = left + double(i % std::size_t(columns)) * column;
-    const double y =
-        margins_.bottom - top - (double(i / std::size_t(columns)) + 0.5) * kLegendRow * text_;
+    const double y = margins_.bottom - top - (double(i / std::size_t(columns)) + 0.5) * row;
     if (entry.line) {
       line({x, x + sample}, {y, y}, entry.colour, entry.heavy ? 3.5 : 2.5, entry.stroke, false);
     } else {
-      box(x + 0.3 * text_, x + sample - 0.3 * text_, y - 0.45 * text_, y + 0.45 * text_,
-          entry.colour);
+      const double inset = 0.3 * scale * text_, half = 0.45 * scale * text_;
+      box(x + inset, x + sample - inset, y - half, y + half, entry.colour);
     }
-    textAt(x + sample + 0.5 * text_, y, 0, entry.label, 0.95);
+    textAt(x + sample + 0.5 * scale * text_, y, 0, entry.label, kLegendText * scale);
   }
   area(margins_);
   plwind(x0_, x1_, y0_, y1_);

@@ -104,7 +104,8 @@ class Plot {
   void textAt(double x, double y, double justify, const std::string& text, double size = 1);
 
   void titles(const std::string& title, const std::string& subtitle);
-  // Below the plotting area from `top` pixels under it, in as many columns as fit its width.
+  // Below the plotting area from `top` pixels under it, in as many columns as fit its width;
+  // smaller where it would take more than a fifth of the page's height.
   void legend(const std::vector<LegendEntry>& entries, double top);
   // The height the legend takes below the area.
   double legendHeight(const std::vector<LegendEntry>& entries) const;
@@ -125,10 +126,12 @@ class Plot {
   void colour(Colour colour);
   void textSize(double size);
   void stroke(Stroke stroke, double pixels);
-  int legendColumns(const std::vector<LegendEntry>& entries) const;
+  double legendScale(const std::vector<LegendEntry>& entries) const;
+  double legendHeight(const std::vector<LegendEntry>& entries, double scale) const;
+  int legendColumns(const std::vector<LegendEntry>& entries, double scale) const;
   double legendWidth() const;
   double moneyStep() const;
-  double legendColumnWidth(const std::vector<LegendEntry>& entries) const;
+  double legendColumnWidth(const std::vector<LegendEntry>& entries, double scale) const;
 };
 
 }  // namespace report

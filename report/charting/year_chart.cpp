@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "report/charting/chart_text.hpp"
 #include "report/charting/drawings.hpp"
@@ -121,12 +122,40 @@ Margins sideMargins(const Plot& plot, const Axes& axes, bool titles) {
   return margins;
 }
 
-// The title of a money axis along it, smaller where the axis is short; left out where it would
-// be too small to read (the legend still names the lines).
-void axisTitle(Plot& plot, const char* side, double lines, const std::string& title) {
-  const double size = plot.fitted(title, 1, plot.areaHeight());
-  if (size >= 0.7) plot.edgeText(side, lines, 0.5, 0.5, title, size);
-}
+// The title of a money axis in lines along it, in one size: whole where it reads at 0.7 of the
+// body text or more; else its name over its unit where the axis is short; none where even those
+// would be too small to read (the legend still names the lines).
+struct AxisTitle {
+  std::vector<std::string> lines;
+  double size = 0;
+
+  AxisTitle(const Plot& plot, const std::string& name, const std::string& unit) {
+    const std::string whole = withUnit(name, unit);
+    size = plot.fitted(whole, 1, plot.areaHeight());
+    lines = {whole};
+    if (size < 0.7 && !unit.empty()) {
+      size = std::min(plot.fitted(name, 1, plot.areaHeight()),
+                      plot.fitted(unit, 1, plot.areaHeight()));
+      lines = {name, unit};
+    }
+    if (size < 0.7) lines.clear();
+  }
+  // The room a second line takes beyond the first, in pixels.
+  double extra(const Plot& plot) const {
+    return lines.size() > 1 ? kLineSpacing * size * plot.textHeight() : 0;
+  }
+  // `distance` out from the edge, in body text heights, for the line nearest to the axis.
+  void draw(Plot& plot, const char* side, double distance) const {
+    // Read from the bottom up on either side, the first line is the left one.
+    const bool left = side[0] == 'l';
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::size_t out = left ? lines.size() - 1 - i : i;
+      plot.edgeText(side, distance + double(out) * kLineSpacing * size, 0.5, 0.5, lines[i], size);
+    }
+  }
+
+  static constexpr double kLineSpacing = 1.5;
+};
 
 // Everything within and around the plotting area set by `plot.area`: the marked years, the
 // grid, the bars, bands and lines, the axes and their labels (the axis titles and the notes
@@ -195,15 +224,15 @@ void drawBody(Plot& plot, const YearChart& chart, const Axes& axes, bool titles)
   const double leftLabels = moneyLabelWidth(plot, axes.left);
   if (titles) {
     plot.edgeText("b", (notes ? 2.2 : 1.1) + 1.6, 0.5, 0.5, chart.yearTitle);
-    axisTitle(plot, "l", (leftLabels + 1.4 * text) / text, withUnit(chart.leftTitle, chart.unit));
+    AxisTitle(plot, chart.leftTitle, chart.unit).draw(plot, "l", (leftLabels + 1.4 * text) / text);
   }
   if (axes.rightAxis) {
     plot.window(x0, x1, axes.right.low, axes.right.high);
     drawLines(Axis::Right);
     plot.moneyAxis(Axis::Right);
     if (titles) {
-      axisTitle(plot, "r", (moneyLabelWidth(plot, axes.right) + 1.9 * text) / text,
-                withUnit(chart.rightTitle, chart.unit));
+      AxisTitle(plot, chart.rightTitle, chart.unit)
+          .draw(plot, "r", (moneyLabelWidth(plot, axes.right) + 1.9 * text) / text);
     }
     plot.window(x0, x1, axes.left.low, axes.left.high);
   }
@@ -223,6 +252,10 @@ void drawYearChart(Plot& plot, const YearChart& chart) {
   plot.area(margins);
   const double legendTop = ((chart.yearNotes.empty() ? 1.1 : 2.2) + 2.6) * text;
   margins.bottom = legendTop + plot.legendHeight(entries) + 0.8 * text;
+  plot.area(margins);
+  // An axis title on two lines takes more room beside its axis.
+  margins.left += AxisTitle(plot, chart.leftTitle, chart.unit).extra(plot);
+  if (axes.rightAxis) margins.right += AxisTitle(plot, chart.rightTitle, chart.unit).extra(plot);
   plot.area(margins);
   drawBody(plot, chart, axes, true);
   plot.titles(chart.title, chart.subtitle);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -226,6 +228,65 @@ TEST(ChartContent, EachChartShowsWhatItsFiguresNeedAndNothingElse) {
     for (const std::string& notShown : test.notShown) {
       EXPECT_EQ(text.find(notShown), std::string::npos) << notShown << " in\n" << text;
     }
+  }
+}
+
+struct Word {
+  std::string text;
+  double top = 0, bottom = 0;  // points from the top of the page
+};
+
+// The words of a PDF's page with where they stand, as a reader finds them.
+std::vector<Word> pdfWords(const ScratchFolder& folder, const std::string& name) {
+  const std::string command = "pdftotext -bbox " + test_support::quoted(folder / name) + " -";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string page;
+  char buffer[4096];
+  for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    page.append(buffer, n);
+  }
+  if (pipe) ::pclose(pipe);
+  std::vector<Word> words;
+  const std::regex word(
+      R"re(<word xMin="[-.0-9]+" yMin="([-.0-9]+)" xMax="[-.0-9]+" yMax="([-.0-9]+)">([^<]*)</word>)re");
+  for (auto match = std::sregex_iterator(page.begin(), page.end(), word);
+       match != std::sregex_iterator(); ++match) {
+    words.push_back({(*match)[3], std::stod((*match)[1]), std::stod((*match)[2])});
+  }
+  return words;
+}
+
+TEST(ChartContent, ASmallChartKeepsItsAxisTitlesAndALegendOfAFifthOfItsHeight) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string firstLegendWord;
+    std::vector<std::string> titleWords;
+  } cases[] = {
+      // Ten entries and a money axis on either side.
+      {{"payout", "--span", "20", "--strategy", "basic"},
+       "Pension",
+       {"Monthly", "income", "Balance", "end", "dollars"}},
+      {{"compare", "--span", "20"}, "Basic", {"Monthly", "total", "dollars"}},
+  };
+  ScratchFolder folder;
+  folder.write("RP", zovodamentFile());
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.arguments.front());
+    std::vector<std::string> arguments = test.arguments;
+    arguments.insert(arguments.end(), {"--chart", "small.pdf", "--chart-size", "400x300"});
+    const ReportRun run = runReport(folder, arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Word> words = pdfWords(folder, "small.pdf");
+    std::set<std::string> texts;
+    for (const Word& each : words) texts.insert(each.text);
+    for (const std::string& title : test.titleWords) EXPECT_TRUE(texts.count(title)) << title;
+    // The legend is the last thing on the page.
+    double legendTop = 300, bottom = 0;
+    for (const Word& each : words) {
+      if (each.text == test.firstLegendWord) legendTop = std::min(legendTop, each.top);
+      bottom = std::max(bottom, each.bottom);
+    }
+    EXPECT_LE(bottom - legendTop, 0.2 * 300);
   }
 }
 
