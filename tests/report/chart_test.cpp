@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <regex>
 #include <set>
 #include <string>
@@ -238,14 +237,8 @@ struct Word {
 
 // The words of a PDF's page with where they stand, as a reader finds them.
 std::vector<Word> pdfWords(const ScratchFolder& folder, const std::string& name) {
-  const std::string command = "pdftotext -bbox " + test_support::quoted(folder / name) + " -";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string page;
-  char buffer[4096];
-  for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    page.append(buffer, n);
-  }
-  if (pipe) ::pclose(pipe);
+  const std::string page =
+      test_support::commandOutput("pdftotext -bbox " + test_support::quoted(folder / name) + " -");
   std::vector<Word> words;
   const std::regex word(
       R"re(<word xMin="[-.0-9]+" yMin="([-.0-9]+)" xMax="[-.0-9]+" yMax="([-.0-9]+)">([^<]*)</word>)re");

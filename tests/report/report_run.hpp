@@ -44,9 +44,8 @@ inline ReportRun runReport(const test_support::ScratchFolder& folder,
   return run;
 }
 
-// The words of a PDF's text (a chart's), as a reader copies them out.
-inline std::string pdfText(const test_support::ScratchFolder& folder, const std::string& name) {
-  const std::string command = "pdftotext " + quoted(folder / name) + " -";
+// What a command line prints on standard output.
+inline std::string commandOutput(const std::string& command) {
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string text;
   char buffer[4096];
@@ -55,6 +54,11 @@ inline std::string pdfText(const test_support::ScratchFolder& folder, const std:
   }
   if (pipe) ::pclose(pipe);
   return text;
+}
+
+// The words of a PDF's text (a chart's), as a reader copies them out.
+inline std::string pdfText(const test_support::ScratchFolder& folder, const std::string& name) {
+  return commandOutput("pdftotext " + quoted(folder / name) + " -");
 }
 
 using CsvRow = std::vector<std::string>;
