@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/counting_sink.hpp"
 #include "console/console.hpp"
 #include "console/printer.hpp"
 #include "console/screen.hpp"
@@ -70,20 +71,6 @@ ZovodaState householdOver100Years(PayoutStrategy strategy) {
   state.tax = {1, 0, 0.9f, 0};
   return state;
 }
-
-// Counts rows and keeps the figures alive, so that the engine's work is measured alone.
-class CountingSink : public zovoda::PayoutSink {
- public:
-  void header() override {}
-  void row(const zovoda::PayoutRun& run) override {
-    ++rows;
-    benchmark::DoNotOptimize(run.T);
-  }
-  void insufficientAssets() override {}
-  void from70() override {}
-  void closingBalances(const zovoda::PayoutRun& run) override { benchmark::DoNotOptimize(run.S); }
-  long rows = 0;
-};
 
 [[maybe_unused]] void engineAlone(benchmark::State& bench, PayoutStrategy strategy) {
   const ZovodaState state = householdOver100Years(strategy);

@@ -17,12 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_process.hpp"
 #include "bench/payout_household.hpp"
 #include "bench/pdf_paper_before.hpp"
 #include "console/printing/pdf_paper.hpp"
 #include "console/printing/printer_sinks.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -179,18 +178,9 @@ void runTool(benchmark::State& bench, bool print) {
     arguments.insert(arguments.end(),
                      {const_cast<char*>(input.c_str()), const_cast<char*>(output.c_str())});
   arguments.push_back(nullptr);
-  const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   for (auto _ : bench) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::dup2(nothing, STDOUT_FILENO);
-      ::dup2(nothing, STDERR_FILENO);
-      ::execve(tool.c_str(), arguments.data(), environ);
-      ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != (print ? 0 : 1)) {
+    // Without arguments the tool shows its usage and ends with status 64 at once.
+    if (runChild(arguments.data(), nullptr, true).status != (print ? 0 : 64)) {
       bench.SkipWithError("talloway-pdf failed");
       break;
     }
@@ -200,7 +190,6 @@ void runTool(benchmark::State& bench, bool print) {
     std::filesystem::remove_all(output);
     bench.ResumeTiming();
   }
-  ::close(nothing);
   std::filesystem::remove_all(folder);
 }
 

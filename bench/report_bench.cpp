@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_process.hpp"
 #include "bench/report_output_before.hpp"
 #include "console/value_file.hpp"
 #include "report/comparison.hpp"
 #include "report/payout_document.hpp"
 #include "zovoda/record_file.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -119,29 +115,18 @@ BENCHMARK(payoutCsvOutput100YearsBefore);
 // Whole processes, one fork, exec and wait an iteration, standard output to /dev/null: the
 // program against a trivial program linked with the same libraries, in the same run.
 void runProcess(benchmark::State& bench, std::vector<std::string> arguments) {
-  const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   long peak = 0;
   for (auto _ : bench) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::dup2(nothing, STDIN_FILENO);
-      ::dup2(nothing, STDOUT_FILENO);
-      ::execve(argv[0], argv.data(), environ);
-      ::_exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const ChildEnd end = runChild(argv.data());
+    if (end.status != 0) {
       bench.SkipWithError("the program failed");
       break;
     }
-    peak = std::max(peak, usage.ru_maxrss);
+    peak = std::max(peak, end.peakKilobytes);
   }
-  ::close(nothing);
   bench.counters["peak_kB"] = double(peak);
 }
 

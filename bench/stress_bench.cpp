@@ -3,6 +3,7 @@
 // one year of the engine over the household's own plan.
 #include <benchmark/benchmark.h>
 
+#include "bench/counting_sink.hpp"
 #include "zovoda/income_tax_math.hpp"
 #include "zovoda/payout_math.hpp"
 #include "zovoda/stress_math.hpp"
@@ -54,19 +55,6 @@ std::vector<zovoda::StressStrategy> fiveStrategies() {
   }
   return strategies;
 }
-
-class CountingSink : public zovoda::PayoutSink {
- public:
-  void header() override {}
-  void row(const zovoda::PayoutRun& run) override {
-    ++rows;
-    benchmark::DoNotOptimize(run.T);
-  }
-  void insufficientAssets() override {}
-  void from70() override {}
-  void closingBalances(const zovoda::PayoutRun& run) override { benchmark::DoNotOptimize(run.S); }
-  long rows = 0;
-};
 
 // The five strategies over the plan: the engine as payout and compare run it.
 void planFiveStrategies40Years(benchmark::State& bench) {

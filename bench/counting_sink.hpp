@@ -1,0 +1,24 @@
+#pragma once
+
+// A payout sink that counts rows and keeps the figures alive, so that a benchmark measures the
+// engine's work alone.
+#include <benchmark/benchmark.h>
+
+#include "zovoda/payout_sink.hpp"
+
+namespace {
+
+class CountingSink : public zovoda::PayoutSink {
+ public:
+  void header() override {}
+  void row(const zovoda::PayoutRun& run) override {
+    ++rows;
+    benchmark::DoNotOptimize(run.T);
+  }
+  void insufficientAssets() override {}
+  void from70() override {}
+  void closingBalances(const zovoda::PayoutRun& run) override { benchmark::DoNotOptimize(run.S); }
+  long rows = 0;
+};
+
+}  // namespace
