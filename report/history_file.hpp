@@ -27,7 +27,7 @@ struct HistoryFileFailure : console::RunTimeFailure {
   using console::RunTimeFailure::RunTimeFailure;
 };
 
-// The file itself, a regular file of at most 16 MB; HistoryFileFailure if it cannot be read.
+// The file itself, a regular file of at most 64 MB; HistoryFileFailure if it cannot be read.
 std::vector<zovoda::HistoryYear> readHistory(const std::filesystem::path& path);
 
 }  // namespace report

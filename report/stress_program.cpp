@@ -23,7 +23,7 @@ namespace report {
 namespace {
 
 // A failure with the file it concerns: the system's message before the file's name, a fault of
-// the file's content after it.
+// the file's content after it; without a path, a message that names the file itself.
 struct StressFailure {
   std::string message;
   std::filesystem::path path;
