@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -58,6 +59,13 @@ struct EarlyExit {
   int status = 0;
   std::string out;  // for standard output
   std::string err;  // for standard error
+
+  // Writes what it says and gives its status.
+  int end(std::ostream& standardOutput, std::ostream& standardError) const {
+    standardOutput << out;
+    standardError << err;
+    return status;
+  }
 };
 
 inline constexpr int kUsageStatus = 64;

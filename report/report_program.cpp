@@ -157,11 +157,7 @@ int runReport(int argc, const char* const* argv, std::ostream& out, std::ostream
   if (argc > 1 && std::string_view(argv[1]) == "stress")
     return runStressCommand(argc, argv, out, err);
   auto parsed = parseCommandLine(argc, argv, dataFolderFromEnvironment());
-  if (const EarlyExit* exit = std::get_if<EarlyExit>(&parsed)) {
-    out << exit->out;
-    err << exit->err;
-    return exit->status;
-  }
+  if (const EarlyExit* exit = std::get_if<EarlyExit>(&parsed)) return exit->end(out, err);
   const Request& request = std::get<Request>(parsed);
   const Output& output =
       std::visit([](const auto& each) -> const Output& { return each.output; }, request);

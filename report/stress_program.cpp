@@ -221,11 +221,7 @@ int run(const StressRequest& request, std::ostream& out, std::ostream& err) {
 
 int runStressCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   auto parsed = parseStressCommandLine(argc, argv, dataFolderFromEnvironment());
-  if (const EarlyExit* exit = std::get_if<EarlyExit>(&parsed)) {
-    out << exit->out;
-    err << exit->err;
-    return exit->status;
-  }
+  if (const EarlyExit* exit = std::get_if<EarlyExit>(&parsed)) return exit->end(out, err);
   const StressRequest& request = std::get<StressRequest>(parsed);
   if (const std::optional<std::string> conflict = outputsConflict(request)) {
     err << usageError(*conflict, "stress").err;
