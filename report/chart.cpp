@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "console/module_paths.hpp"
 #include "console/run_time_failure.hpp"
 #include "report/chart_plugin.hpp"
 #include "report/whole_file.hpp"
@@ -83,9 +86,22 @@ YearChart fanChartOf(const FanPanel& panel) {
 }
 
 RenderChartEntry* chartPlugin() {
-  const char* setting = std::getenv(kChartPluginSetting);
-  void* library = ::dlopen(setting && *setting ? setting : kChartPluginName, RTLD_NOW | RTLD_LOCAL);
-  void* entry = library ? ::dlsym(library, kChartPluginEntry) : nullptr;
+  std::vector<std::string> paths;
+  if (const char* setting = std::getenv(kChartPluginSetting); setting && *setting) {
+    paths = {setting};
+  } else {
+    paths =
+        console::modulePaths(console::programPath(),
+                             {TALLOWAY_BUILD_TREE, TALLOWAY_CHART_PLUGIN_BUILT,
+                              TALLOWAY_CHART_PLUGIN_FROM_PROGRAM, TALLOWAY_CHART_PLUGIN_INSTALLED});
+  }
+  void* entry = nullptr;
+  for (const std::string& path : paths) {
+    void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    entry = library ? ::dlsym(library, kChartPluginEntry) : nullptr;
+    if (entry) break;
+    if (library) ::dlclose(library);
+  }
   if (!entry) throw console::RunTimeFailure(console::failure::kDeviceUnavailable);
   // The plugin stays loaded: the plotting library keeps state of its own to the end.
   return reinterpret_cast<RenderChartEntry*>(entry);

@@ -7,9 +7,8 @@
 namespace report {
 
 // The plotting libraries are loaded only for a chart: they live in a plugin of the project's
-// own, found through the program's run path (the build folder, or the installed library folder)
-// unless TALLOWAY_CHART_PLUGIN names the file.
-inline constexpr const char* kChartPluginName = "libtalloway-chart.so";
+// own, found by the paths fixed at build time (the build folder, or the installed library
+// folder) unless TALLOWAY_CHART_PLUGIN names the file.
 inline constexpr const char* kChartPluginSetting = "TALLOWAY_CHART_PLUGIN";
 // The entry's name carries the version of the types it takes.
 inline constexpr const char* kChartPluginEntry = "talloway_render_chart_1";

@@ -57,6 +57,29 @@ TEST(ChartFiles, ThePlottingLibrariesAreLoadedOnlyForAChart) {
   EXPECT_NE(chart.err.find("libplplot"), std::string::npos);
 }
 
+// The plugin is opened by its path, built or installed beside the program's folder: the loader
+// follows no run path of the project's, so it looks for the C++ runtime in no folder of ours.
+TEST(ChartFiles, ThePluginIsFoundBuiltAndInstalledWithoutARunPath) {
+  ScratchFolder installed;
+  const std::string install = std::string(CMAKE_COMMAND) + " --install '" + TALLOWAY_BUILD +
+                              "' --prefix '" + installed.path().string() + "' >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  const std::string installedPlugin = installed / "bin/../lib/talloway/libtalloway-chart.so";
+  for (const std::string& program : {test_support::kReport, installed / "bin/talloway-report"}) {
+    SCOPED_TRACE(program);
+    ScratchFolder folder;
+    folder.write("RP", zovodamentFile());
+    const std::string command = "cd " + test_support::quoted(folder.path().string()) +
+                                " && LD_DEBUG=libs " + test_support::quoted(program) +
+                                " compare --span 3 --rp RP --chart c.svg 2>&1 >/dev/null";
+    const std::string trace = test_support::commandOutput(command);
+    EXPECT_EQ(trace.find("RUNPATH"), std::string::npos);
+    EXPECT_TRUE(folder.exists("c.svg")) << trace;
+    const bool fromPrefix = trace.find("init: " + installedPlugin) != std::string::npos;
+    EXPECT_EQ(fromPrefix, program != test_support::kReport);
+  }
+}
+
 TEST(ChartFiles, WithoutThePluginOrTheDriverAChartIsADeviceFailure) {
   for (const char* setting :
        {"PLPLOT_DRV_DIR=/nonexistent", "TALLOWAY_CHART_PLUGIN=/nonexistent/plugin.so"}) {
