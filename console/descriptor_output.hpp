@@ -29,7 +29,8 @@ class DescriptorOutput : public std::streambuf {
 
   int descriptor_;
   int error_ = 0;
-  std::array<char, 64 * 1024> buffer_{};
+  // Left uncleared: a short run then touches only the pages of the stack it writes.
+  std::array<char, 64 * 1024> buffer_;
 };
 
 // The status a program ends with once its standard output is written out: a run whose output

@@ -243,8 +243,26 @@ std::filesystem::path dataFolderFromEnvironment() {
   return std::filesystem::path(home ? home : ".") / ".talloway";
 }
 
+namespace {
+
+// Whether the subcommand `name` may be parsed from these words: named by one of them, or any
+// of them when the first names no subcommand (help, or an option first). CLI11 spends most of
+// a short run's start making subcommands and options, so one not named is not made.
+bool mayParse(std::string_view name, int argc, const char* const* argv) {
+  if (argc < 2 || argv[1][0] == '-') return true;
+  return std::any_of(argv + 1, argv + argc, [&](const char* word) { return word == name; });
+}
+
+}  // namespace
+
 std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* argv,
                                                   const std::filesystem::path& dataFolder) {
+  if (argc > 1 && argv[1][0] != '-') {
+    const std::string first = argv[1];
+    if (first != "payout" && first != "compare" && first != "networth" && first != "stress") {
+      return usageError("unknown subcommand: " + first);
+    }
+  }
   CLI::App app{
       "Payout tables, a comparison of the strategies and the net worth projection of "
       "TALLOWAY as text, CSV or JSON, with charts.",
@@ -265,98 +283,108 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
   LawOptions payoutLaw, compareLaw;
   std::string payoutDollars, compareDollars = "current";
 
-  CLI::App* payoutCommand = app.add_subcommand(
-      "payout",
-      "One payout table of zovoda: one row a year, as the menu key of the strategy "
-      "runs it with the time span typed.");
-  const CLI::Option* payoutSpan =
-      payoutCommand->add_option("--span", span, kSpanHelp)->type_name("YEARS");
-  const CLI::Option* payoutStrategy =
-      payoutCommand
-          ->add_option("--strategy", strategy,
-                       "required: basic (B), reduce (R), constant-dollars (C), "
-                       "constant-payout (P) or after-tax (T)")
-          ->type_name("NAME");
-  payoutCommand
-      ->add_option("--payout", payout,
-                   "constant-payout: the monthly payout in first-year dollars, 0 or more")
-      ->type_name("AMOUNT");
-  payoutCommand
-      ->add_option("--tax", tax,
-                   "after-tax: 'formula' (default) or the average tax rate in percent, 0 to 100")
-      ->type_name("formula|RATE");
-  payoutCommand
-      ->add_option("--pension-taxable", pensionTaxable,
-                   "after-tax: percent of the pension subject to tax, 0 to 100 (default 90)")
-      ->type_name("PERCENT");
-  payoutCommand->add_flag("--bond-interest-tax-free", bondInterestTaxFree,
-                          "after-tax: savings and bond interest is not taxed");
-  payoutCommand
-      ->add_option("--dollars", payoutDollars,
-                   "the figures in current dollars or in those of the first year (default: "
-                   "zovoda's own, first-year for constant-dollars and constant-payout)")
-      ->type_name("current|first-year");
-  addLawOptions(*payoutCommand, payoutLaw, false);
-  const CLI::Option* payoutRp = namesAFile(
-      payoutCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
-          ->type_name("FILE"));
-  addOutputOptions(*payoutCommand, payoutOutput);
-  payoutCommand->footer(
-      "Example: talloway-report payout --span 30 --strategy after-tax --tax 22 --format csv "
-      "--output table.csv --chart table.png\n"
-      "Today's law: talloway-report payout --span 30 --strategy after-tax --law 2026 "
-      "--state-tax 0");
+  CLI::App* payoutCommand = nullptr;
+  const CLI::Option* payoutSpan = nullptr;
+  const CLI::Option* payoutStrategy = nullptr;
+  const CLI::Option* payoutRp = nullptr;
+  if (mayParse("payout", argc, argv)) {
+    payoutCommand = app.add_subcommand(
+        "payout",
+        "One payout table of zovoda: one row a year, as the menu key of the strategy "
+        "runs it with the time span typed.");
+    payoutSpan = payoutCommand->add_option("--span", span, kSpanHelp)->type_name("YEARS");
+    payoutStrategy = payoutCommand
+                         ->add_option("--strategy", strategy,
+                                      "required: basic (B), reduce (R), constant-dollars (C), "
+                                      "constant-payout (P) or after-tax (T)")
+                         ->type_name("NAME");
+    payoutCommand
+        ->add_option("--payout", payout,
+                     "constant-payout: the monthly payout in first-year dollars, 0 or more")
+        ->type_name("AMOUNT");
+    payoutCommand
+        ->add_option("--tax", tax,
+                     "after-tax: 'formula' (default) or the average tax rate in percent, 0 to 100")
+        ->type_name("formula|RATE");
+    payoutCommand
+        ->add_option("--pension-taxable", pensionTaxable,
+                     "after-tax: percent of the pension subject to tax, 0 to 100 (default 90)")
+        ->type_name("PERCENT");
+    payoutCommand->add_flag("--bond-interest-tax-free", bondInterestTaxFree,
+                            "after-tax: savings and bond interest is not taxed");
+    payoutCommand
+        ->add_option("--dollars", payoutDollars,
+                     "the figures in current dollars or in those of the first year (default: "
+                     "zovoda's own, first-year for constant-dollars and constant-payout)")
+        ->type_name("current|first-year");
+    addLawOptions(*payoutCommand, payoutLaw, false);
+    payoutRp = namesAFile(
+        payoutCommand
+            ->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
+            ->type_name("FILE"));
+    addOutputOptions(*payoutCommand, payoutOutput);
+    payoutCommand->footer(
+        "Example: talloway-report payout --span 30 --strategy after-tax --tax 22 --format csv "
+        "--output table.csv --chart table.png\n"
+        "Today's law: talloway-report payout --span 30 --strategy after-tax --law 2026 "
+        "--state-tax 0");
+  }
 
-  CLI::App* compareCommand = app.add_subcommand(
-      "compare",
-      "B, R, C and T (tax by formula), and P when --payout is given, over the same "
-      "span: one row per strategy, or with --law both one under each law.");
-  const CLI::Option* compareSpan =
-      compareCommand->add_option("--span", span, kSpanHelp)->type_name("YEARS");
-  compareCommand
-      ->add_option("--payout", payout,
-                   "also constant-payout, at this monthly payout in first-year dollars")
-      ->type_name("AMOUNT");
-  compareCommand
-      ->add_option("--dollars", compareDollars,
-                   "every row in current dollars (default) or in those of the first year, at "
-                   "the plan's inflation")
-      ->type_name("current|first-year");
-  addLawOptions(*compareCommand, compareLaw, true);
-  const CLI::Option* compareRp = namesAFile(
-      compareCommand->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
-          ->type_name("FILE"));
-  addOutputOptions(*compareCommand, compareOutput);
-  compareCommand->footer(
-      "Example: talloway-report compare --span 25 --payout 3000 --law both --chart compare.svg");
+  CLI::App* compareCommand = nullptr;
+  const CLI::Option* compareSpan = nullptr;
+  const CLI::Option* compareRp = nullptr;
+  if (mayParse("compare", argc, argv)) {
+    compareCommand = app.add_subcommand(
+        "compare",
+        "B, R, C and T (tax by formula), and P when --payout is given, over the same "
+        "span: one row per strategy, or with --law both one under each law.");
+    compareSpan = compareCommand->add_option("--span", span, kSpanHelp)->type_name("YEARS");
+    compareCommand
+        ->add_option("--payout", payout,
+                     "also constant-payout, at this monthly payout in first-year dollars")
+        ->type_name("AMOUNT");
+    compareCommand
+        ->add_option("--dollars", compareDollars,
+                     "every row in current dollars (default) or in those of the first year, at "
+                     "the plan's inflation")
+        ->type_name("current|first-year");
+    addLawOptions(*compareCommand, compareLaw, true);
+    compareRp = namesAFile(
+        compareCommand
+            ->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
+            ->type_name("FILE"));
+    addOutputOptions(*compareCommand, compareOutput);
+    compareCommand->footer(
+        "Example: talloway-report compare --span 25 --payout 3000 --law both --chart compare.svg");
+  }
 
-  CLI::App* netWorthCommand = app.add_subcommand(
-      "networth",
-      "The net worth file projected 1, 4 and 10 years ahead with the growth factors "
-      "it holds, as ORBEK's financial position report projects it.");
-  const CLI::Option* netWorthFileOption =
-      namesAFile(netWorthCommand
-                     ->add_option("--file", netWorthFile,
-                                  "the net worth file (default: ONE of the data folder)")
-                     ->type_name("FILE"));
-  addOutputOptions(*netWorthCommand, netWorthOutput);
-  // The sample's second file by its whole path, so that the example works in any folder.
-  netWorthCommand->footer("Example: talloway-report networth --file " +
-                          (dataFolder / "TWO").string() + " --chart networth.pdf");
+  CLI::App* netWorthCommand = nullptr;
+  const CLI::Option* netWorthFileOption = nullptr;
+  if (mayParse("networth", argc, argv)) {
+    netWorthCommand = app.add_subcommand(
+        "networth",
+        "The net worth file projected 1, 4 and 10 years ahead with the growth factors "
+        "it holds, as ORBEK's financial position report projects it.");
+    netWorthFileOption =
+        namesAFile(netWorthCommand
+                       ->add_option("--file", netWorthFile,
+                                    "the net worth file (default: ONE of the data folder)")
+                       ->type_name("FILE"));
+    addOutputOptions(*netWorthCommand, netWorthOutput);
+    // The sample's second file by its whole path, so that the example works in any folder.
+    netWorthCommand->footer("Example: talloway-report networth --file " +
+                            (dataFolder / "TWO").string() + " --chart networth.pdf");
+  }
   // Listed here for the overview; its own options are parsed by the stress command.
-  app.add_subcommand("stress",
-                     "Every strategy over thousands of market paths (Monte Carlo or history): "
-                     "success rates, yearly percentiles, the safe payout.");
+  if (mayParse("stress", argc, argv)) {
+    app.add_subcommand("stress",
+                       "Every strategy over thousands of market paths (Monte Carlo or history): "
+                       "success rates, yearly percentiles, the safe payout.");
+  }
   for (CLI::App* command : {payoutCommand, compareCommand, netWorthCommand}) {
-    command->allow_extras();
+    if (command) command->allow_extras();
   }
 
-  if (argc > 1 && argv[1][0] != '-') {
-    const std::string first = argv[1];
-    if (first != "payout" && first != "compare" && first != "networth" && first != "stress") {
-      return usageError("unknown subcommand: " + first);
-    }
-  }
   // Each subcommand's errors show its own usage; the others, all.
   const std::string_view subcommand = argc > 1 ? std::string_view(argv[1]) : std::string_view();
   try {
@@ -374,7 +402,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
     const auto required = [](const CLI::Option* option) {
       if (option->count() == 0) throw BadOption(option->get_name() + " is required");
     };
-    if (payoutCommand->parsed()) {
+    if (payoutCommand && payoutCommand->parsed()) {
       required(payoutSpan);
       required(payoutStrategy);
       PayoutRequest request;
@@ -407,7 +435,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       checkChartSpan(request.output, request.inputs.timeSpan, span);
       return inDataFolder(Request{request}, *payoutRp, dataFolder);
     }
-    if (compareCommand->parsed()) {
+    if (compareCommand && compareCommand->parsed()) {
       required(compareSpan);
       CompareRequest request;
       request.rp = rp;
@@ -419,7 +447,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
       checkChartSpan(request.output, request.timeSpan, span);
       return inDataFolder(Request{request}, *compareRp, dataFolder);
     }
-    if (!netWorthCommand->parsed())
+    if (!netWorthCommand || !netWorthCommand->parsed())
       throw BadOption("a subcommand is required: payout, compare, networth or stress");
     NetWorthRequest request;
     request.file = netWorthFile;

@@ -61,7 +61,9 @@ void appendFigureOf(std::string& out, Number value, Number exactWhole) {
     out += value < 0 ? "-inf" : "inf";
   } else if (std::fabs(value) < exactWhole && value == std::trunc(value)) {
     char text[24];
-    out.append(text, std::to_chars(text, text + sizeof text, std::int64_t(value)).ptr);
+    // By length: the append of a pair of pointers takes the string's general replace.
+    const char* end = std::to_chars(text, text + sizeof text, std::int64_t(value)).ptr;
+    out.append(text, std::size_t(end - text));
   } else {
     appendShortestFixed(out, value);
   }
