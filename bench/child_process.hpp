@@ -17,16 +17,19 @@ struct ChildEnd {
   long peakKilobytes = 0;
 };
 
-// `arguments` ends with a null pointer. Standard input and output are /dev/null, standard error
-// too when `quiet`; the child starts in `folder` when one is given.
-inline ChildEnd runChild(char* const* arguments, const char* folder = nullptr, bool quiet = false) {
+// `arguments` ends with a null pointer, as `environment` does (the parent's when none is given).
+// Standard input and output are /dev/null, standard error too when `quiet`; the child starts in
+// `folder` when one is given.
+inline ChildEnd runChild(char* const* arguments, const char* folder = nullptr, bool quiet = false,
+                         char* const* environment = nullptr) {
   const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(nothing, STDIN_FILENO);
     ::dup2(nothing, STDOUT_FILENO);
     if (quiet) ::dup2(nothing, STDERR_FILENO);
-    if (folder == nullptr || ::chdir(folder) == 0) ::execve(arguments[0], arguments, environ);
+    if (folder == nullptr || ::chdir(folder) == 0)
+      ::execve(arguments[0], arguments, environment ? environment : environ);
     ::_exit(127);
   }
   ::close(nothing);

@@ -165,8 +165,11 @@ void printPayoutTable100YearsToFolder(benchmark::State& bench) {
 BENCHMARK(printPayoutTable100YearsToFolder)->Unit(benchmark::kMillisecond);
 
 // talloway-pdf as a whole process, on the table's stream into a folder in memory (/dev/shm, so
-// that the sync of the file is not measured), or with no arguments, when it ends at once.
-void runTool(benchmark::State& bench, bool print) {
+// that the sync of the file is not measured), or with no arguments, when it ends at once. With
+// `preloaded` the page module, and so cairo and the font libraries, is loaded with the program
+// (LD_PRELOAD), as it was when the programs linked cairo: what remains of a first PDF is then
+// setting up the font and the first rendering.
+void runTool(benchmark::State& bench, bool print, bool preloaded = false) {
   std::string folder = "/dev/shm/talloway-bench-XXXXXX";
   if (!::mkdtemp(folder.data())) return bench.SkipWithError("no folder in /dev/shm");
   const std::string input = folder + "/PRINTER.TXT";
@@ -178,9 +181,16 @@ void runTool(benchmark::State& bench, bool print) {
     arguments.insert(arguments.end(),
                      {const_cast<char*>(input.c_str()), const_cast<char*>(output.c_str())});
   arguments.push_back(nullptr);
+  std::string preload = std::string("LD_PRELOAD=") + TALLOWAY_PDF_PAGES_PATH;
+  std::vector<char*> environment;
+  for (char** setting = environ; *setting; ++setting) environment.push_back(*setting);
+  environment.push_back(preload.data());
+  environment.push_back(nullptr);
   for (auto _ : bench) {
     // Without arguments the tool shows its usage and ends with status 64 at once.
-    if (runChild(arguments.data(), nullptr, true).status != (print ? 0 : 64)) {
+    const ChildEnd end =
+        runChild(arguments.data(), nullptr, true, preloaded ? environment.data() : nullptr);
+    if (end.status != (print ? 0 : 64)) {
       bench.SkipWithError("talloway-pdf failed");
       break;
     }
@@ -202,5 +212,15 @@ void emptyProcessOfTheTool(benchmark::State& bench) {
   runTool(bench, false);
 }
 BENCHMARK(emptyProcessOfTheTool)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void firstPdfWithThePagesLoaded(benchmark::State& bench) {
+  runTool(bench, true, true);
+}
+BENCHMARK(firstPdfWithThePagesLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void emptyProcessWithThePagesLoaded(benchmark::State& bench) {
+  runTool(bench, false, true);
+}
+BENCHMARK(emptyProcessWithThePagesLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -47,21 +47,6 @@ char32_t characterOf(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? U'\uFFFD' : char32_t(byte);
 }
 
-std::string utf8Of(char32_t character) {
-  std::string text;
-  if (character < 0x80) {
-    text += char(character);
-  } else if (character < 0x800) {
-    text += char(0xC0 | (character >> 6));
-    text += char(0x80 | (character & 0x3F));
-  } else {
-    text += char(0xE0 | (character >> 12));
-    text += char(0x80 | ((character >> 6) & 0x3F));
-    text += char(0x80 | (character & 0x3F));
-  }
-  return text;
-}
-
 bool printable(unsigned char byte) {
   return byte >= 0x20 && byte != 0x7F;
 }
@@ -131,18 +116,20 @@ Typeface::Typeface() {
     font = nullptr;
     return;
   }
+  // Each byte's glyph straight from the font's character map: shaping each one through cairo
+  // would load the outline and metrics of 190 glyphs where a report uses a few dozen.
+  FT_Face ft = cairo_ft_scaled_font_lock_face(font);
+  if (ft == nullptr) {
+    cairo_scaled_font_destroy(font);
+    font = nullptr;
+    return;
+  }
   for (int byte = 0; byte < 256; ++byte) {
     if (!printable(static_cast<unsigned char>(byte))) continue;
-    const std::string text = utf8Of(characterOf(static_cast<unsigned char>(byte)));
-    cairo_glyph_t* shaped = nullptr;
-    int count = 0;
-    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, text.data(), int(text.size()), &shaped, &count,
-                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
-        count == 1) {
-      glyphs[std::size_t(byte)] = shaped[0].index;
-    }
-    cairo_glyph_free(shaped);
+    glyphs[std::size_t(byte)] =
+        FT_Get_Char_Index(ft, characterOf(static_cast<unsigned char>(byte)));
   }
+  cairo_ft_scaled_font_unlock_face(font);
   cairo_text_extents_t extents;
   const cairo_glyph_t m{glyphs['M'], 0, 0};
   cairo_scaled_font_glyph_extents(font, &m, 1, &extents);
@@ -313,12 +300,12 @@ void Pages::endPage() {
 void Pages::draw(const std::vector<std::string>& sheet, std::size_t number) {
   cairo_set_scaled_font(cairo, face.font);
   cairo_set_source_rgb(cairo, 0, 0, 0);
+  run.clear();
   for (std::size_t i = 0; i < sheet.size(); ++i) {
     const std::string& text = sheet[i];
     const std::size_t end = text.find_last_not_of(' ');
     if (end == std::string::npos) continue;
     const double baseline = kMargin + double(i) * pitch + face.ascent;
-    run.clear();
     // Blanks are where no glyph is: each glyph has its column's place of its own.
     for (std::size_t at = 0; at <= end; ++at) {
       const auto byte = static_cast<unsigned char>(text[at]);
@@ -326,8 +313,8 @@ void Pages::draw(const std::vector<std::string>& sheet, std::size_t number) {
         run.push_back({face.glyphs[byte], left + double(at) * face.advance, baseline});
       }
     }
-    cairo_show_glyphs(cairo, run.data(), int(run.size()));
   }
+  if (!run.empty()) cairo_show_glyphs(cairo, run.data(), int(run.size()));
   drawFooter(number);
   cairo_show_page(cairo);
 }
@@ -401,7 +388,7 @@ void closePages(void* document) {
 
 }  // namespace console
 
-extern "C" const console::PdfPagesApi* tallowayPdfPages() {
+extern "C" __attribute__((visibility("default"))) const console::PdfPagesApi* tallowayPdfPages() {
   static constexpr console::PdfPagesApi api{console::kPdfPagesVersion, console::openPages,
                                             console::feedPages, console::finishPages,
                                             console::closePages};
