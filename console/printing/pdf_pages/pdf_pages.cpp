@@ -1,6 +1,6 @@
 // The PDF pages of a printer stream: cairo's PDF surface, the one font file of the page opened
-// once, and each line drawn as one run of glyphs of characters shaped once. This is the code of
-// the module that the programs load at their first PDF.
+// once, and each page's lines drawn as one run of glyphs taken from the font's character map.
+// This is the code of the module that the programs load at their first PDF.
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
