@@ -245,6 +245,17 @@ std::filesystem::path dataFolderFromEnvironment() {
 
 namespace {
 
+// The options a table of the zovodament file ends with: the law, the file and the output.
+const CLI::Option* addLawFileAndOutputOptions(CLI::App& command, LawOptions& law, bool both,
+                                              std::string& rp, OutputOptions& output) {
+  addLawOptions(command, law, both);
+  const CLI::Option* file = namesAFile(
+      command.add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
+          ->type_name("FILE"));
+  addOutputOptions(command, output);
+  return file;
+}
+
 // Whether the subcommand `name` may be parsed from these words: named by one of them, or any
 // of them when the first names no subcommand (help, or an option first). CLI11 spends most of
 // a short run's start making subcommands and options, so one not named is not made.
@@ -317,12 +328,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
                      "the figures in current dollars or in those of the first year (default: "
                      "zovoda's own, first-year for constant-dollars and constant-payout)")
         ->type_name("current|first-year");
-    addLawOptions(*payoutCommand, payoutLaw, false);
-    payoutRp = namesAFile(
-        payoutCommand
-            ->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
-            ->type_name("FILE"));
-    addOutputOptions(*payoutCommand, payoutOutput);
+    payoutRp = addLawFileAndOutputOptions(*payoutCommand, payoutLaw, false, rp, payoutOutput);
     payoutCommand->footer(
         "Example: talloway-report payout --span 30 --strategy after-tax --tax 22 --format csv "
         "--output table.csv --chart table.png\n"
@@ -348,12 +354,7 @@ std::variant<Request, EarlyExit> parseCommandLine(int argc, const char* const* a
                      "every row in current dollars (default) or in those of the first year, at "
                      "the plan's inflation")
         ->type_name("current|first-year");
-    addLawOptions(*compareCommand, compareLaw, true);
-    compareRp = namesAFile(
-        compareCommand
-            ->add_option("--rp", rp, "the zovodament file (default: RP of the data folder)")
-            ->type_name("FILE"));
-    addOutputOptions(*compareCommand, compareOutput);
+    compareRp = addLawFileAndOutputOptions(*compareCommand, compareLaw, true, rp, compareOutput);
     compareCommand->footer(
         "Example: talloway-report compare --span 25 --payout 3000 --law both --chart compare.svg");
   }
