@@ -73,7 +73,8 @@ TEST(ChartFiles, ThePluginIsFoundBuiltAndInstalledWithoutARunPath) {
                                 " && LD_DEBUG=libs " + test_support::quoted(program) +
                                 " compare --span 3 --rp RP --chart c.svg 2>&1 >/dev/null";
     const std::string trace = test_support::commandOutput(command);
-    EXPECT_EQ(trace.find("RUNPATH"), std::string::npos);
+    // (System libraries may have run paths of their own.)
+    EXPECT_EQ(trace.find("(RUNPATH from file " + program + ")"), std::string::npos) << trace;
     EXPECT_TRUE(folder.exists("c.svg")) << trace;
     const bool fromPrefix = trace.find("init: " + installedPlugin) != std::string::npos;
     EXPECT_EQ(fromPrefix, program != test_support::kReport);
