@@ -257,8 +257,8 @@ const CLI::Option* addLawFileAndOutputOptions(CLI::App& command, LawOptions& law
 }
 
 // Whether the subcommand `name` may be parsed from these words: named by one of them, or any
-// of them when the first names no subcommand (help, or an option first). CLI11 spends most of
-// a short run's start making subcommands and options, so one not named is not made.
+// of them when the first names no subcommand (help, or an option first). Making subcommands
+// and options is a good part of a short run's start, so one not named is not made.
 bool mayParse(std::string_view name, int argc, const char* const* argv) {
   if (argc < 2 || argv[1][0] == '-') return true;
   return std::any_of(argv + 1, argv + argc, [&](const char* word) { return word == name; });
