@@ -81,16 +81,21 @@ SavedFile::SavedFile(const std::string& name)
   descriptor_ = temporary.descriptor;
 }
 
-SavedFile::~SavedFile() {
-  if (descriptor_ >= 0) ::close(descriptor_);
+// The temporary goes while it is still locked: once let go, another save may take it for
+// stale, and its name for its own.
+void SavedFile::discard() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+SavedFile::~SavedFile() {
+  discard();
 }
 
 void SavedFile::fail(int errorNumber) {
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
-  temporary_.clear();
+  discard();
   throwFileFailure(errorNumber);
 }
 
@@ -129,18 +134,21 @@ void SavedFile::commit() {
   pending_.clear();
   if (::fsync(descriptor_) != 0) fail(errno);
   keepOwnerAndMode();
-  if (::close(descriptor_) != 0) {
-    descriptor_ = -1;
-    fail(errno);
-  }
-  descriptor_ = -1;
+  // Closing is the last check of the writes, but it also lets go of the lock that tells other
+  // saves this temporary is alive; a second descriptor holds the lock until the rename.
+  const int lockHolder = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
+  if (lockHolder < 0) fail(errno);
+  const bool closed = ::close(descriptor_) == 0;
+  descriptor_ = lockHolder;
+  if (!closed) fail(errno);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
+    discard();
     throwNamedFileFailure(target_, error);
   }
   temporary_.clear();
+  ::close(descriptor_);
+  descriptor_ = -1;
   // The rename itself is made durable by syncing the folder.
   const int folder = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {

@@ -37,6 +37,7 @@ class SavedFile {
 
  private:
   [[noreturn]] void fail(int errorNumber);
+  void discard();
   void writeOut(std::string_view bytes);
   void keepOwnerAndMode();
 
